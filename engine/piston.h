@@ -1,0 +1,30 @@
+#pragma once
+
+#include "gas_state.h"
+
+namespace gas {
+
+// The piston that is the top wall in Brisken. It moves at vpmax between its top position LY0 and its
+// bottom position, 30 % of LY0.
+inline constexpr double kPistonBottomShare = 0.3;
+inline constexpr double kPistonSpeedDivisor = 200.0;  // vpmax = LY0 / 200
+
+// At rest at the top, at the speed set for this box.
+void piston_prepare(GasState& gas);
+
+// The compress/expand command: reverses a moving piston where it is, starts compression from the top and
+// expansion from the bottom, then repairs the event table. The run loop must select afresh.
+void piston_command(GasState& gas);
+
+void piston_advance(GasState& gas, double tau);
+
+// Stops a piston that has reached or passed an end (a rising one is put exactly at the top) and repairs
+// the event table. Returns whether it stopped; the run loop must then select afresh.
+bool piston_stop_test(GasState& gas);
+
+double piston_bottom(const GasState& gas);
+
+// The box's drawn height in pixels for the current piston position: heightPx at the top.
+int piston_box_height_px(const GasState& gas, const ProgramVariant& v, int heightPx);
+
+}  // namespace gas

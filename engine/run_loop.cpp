@@ -1,0 +1,108 @@
+#include "run_loop.h"
+
+#include <cmath>
+
+#include "event_step.h"
+#include "piston.h"
+#include "table_repairs.h"
+#include "time_step.h"
+
+namespace gas {
+
+namespace {
+constexpr double kWallBreakStepGrowth = 1.5;
+}
+
+RunLoop::RunLoop(const ProgramVariant& v, GasState& gas)
+    : variant_(v), gas_(gas), snapshots_(v.snapshotSlots, v.snapshotPeriod) {}
+
+void RunLoop::prepare(double speedFactor) {
+  dt_ = fndt(variant_, gas_.N, speedFactor);
+  if (variant_.hasDividingWall) gas_.LX = gas_.LXW;
+  frameCountdown_ = variant_.frameMultiplier * dt_;
+  sinceRedraw_ = 0;
+  simulatedTime_ = 0;
+  resolvedEvents_ = 0;
+  pairCollisions_ = 0;
+  passes_ = 0;
+  redraws_ = 0;
+  snapshots_.reset(gas_);
+  tmin_ = 0;
+}
+
+bool RunLoop::pass() {
+  ++passes_;
+  if (tmin_ == 0) {
+    min_collision_time(gas_, i_, j_, tmin_);
+    selectedTime_ = tmin_;
+  }
+  double tau;
+  if (tmin_ >= dt_) {
+    tau = dt_;
+    tmin_ -= dt_;
+  } else {
+    tau = tmin_;
+    tmin_ = 0;
+  }
+  mov(gas_, tau);
+  // The piston moves with the molecules, so that an event is resolved against the piston where it is at
+  // that instant and every prediction is made from positions of one and the same instant.
+  if (variant_.topWall == TopWall::Piston) piston_advance(gas_, tau);
+  frameCountdown_ -= tau;
+  sinceRedraw_ += tau;
+  simulatedTime_ += tau;
+
+  const bool redrew = frameCountdown_ < 0;
+  if (redrew) redraw();
+  if (tmin_ == 0) resolve();
+
+  if (variant_.topWall == TopWall::Piston) {
+    if (piston_stop_test(gas_)) {
+      tmin_ = 0;
+      if (hooks.pistonStopped) hooks.pistonStopped();
+    }
+    if (hooks.pistonMoved) hooks.pistonMoved();
+  }
+  return redrew;
+}
+
+void RunLoop::redraw() {
+  const double period = variant_.frameMultiplier * dt_;
+  frameCountdown_ = variant_.dropsFrameOvershoot ? period : frameCountdown_ + period;
+  ++redraws_;
+  const double elapsed = sinceRedraw_;
+  sinceRedraw_ = 0;
+  if (hooks.redraw) hooks.redraw(elapsed);
+  snapshots_.onRedraw(gas_);
+}
+
+void RunLoop::resolve() {
+  const double vxBefore = gas_.vx[i_];
+  const double vyBefore = gas_.vy[i_];
+  contact(gas_, i_, j_);
+  reset_list(gas_, i_, j_);
+  ++resolvedEvents_;
+  if (j_ > 0) ++pairCollisions_;
+  if (hooks.eventResolved) {
+    const double impulse = std::hypot(gas_.vx[i_] - vxBefore, gas_.vy[i_] - vyBefore);
+    hooks.eventResolved({i_, j_, selectedTime_, impulse});
+  }
+}
+
+void RunLoop::breakDividingWall() {
+  move_right_wall_out(gas_);
+  dt_ *= kWallBreakStepGrowth;
+  tmin_ = 0;
+}
+
+void RunLoop::reverseVelocities() {
+  reverse_all_velocities(gas_);
+  tmin_ = 0;
+}
+
+void RunLoop::pistonCommand() {
+  piston_command(gas_);
+  tmin_ = 0;
+}
+
+}  // namespace gas
