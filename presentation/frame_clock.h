@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <functional>
+
+namespace gas {
+
+// Drives a program's run loop from the Qt event loop: at every tick it runs the passes whose redraws are
+// due at 240 redraws per second of wall time, and the window shows the result at the display's refresh
+// rate. All user input is handled between ticks, so never inside a pass. The work of one tick is bounded:
+// a slow machine or a tiny speed factor slows the animation down, it never freezes the window or piles
+// work up. While a modal dialog is open the simulation does not advance.
+class FrameClock : public QObject {
+  Q_OBJECT
+
+ public:
+  static constexpr double kRedrawsPerSecond = 240.0;
+
+  struct Driver {
+    std::function<bool()> pass;       // one pass of the run loop; returns whether it redrew
+    std::function<void()> afterPass;  // after every pass: restart and pause checks, a histogram step
+    std::function<bool()> paused;     // while true no pass runs, but afterPass still runs once a tick
+  };
+
+  using WallClock = std::function<double()>;  // seconds, from any origin
+  using ModalCheck = std::function<bool()>;   // whether a modal dialog is open
+
+  explicit FrameClock(QObject* parent = nullptr);
+
+  void setDriver(Driver driver);
+  void setWallClock(WallClock clock);  // tests inject their own
+  void setModalCheck(ModalCheck check);
+
+  // Starts ticking from the event loop; the pacing restarts from now.
+  void start();
+  void stop();
+  bool isRunning() const;
+
+  // One tick: the passes due since the previous tick, within the bounds of one tick.
+  void tick();
+
+ signals:
+  // After a tick that did any work: the window repaints what changed.
+  void ticked();
+
+ private:
+  Driver driver_;
+  WallClock clock_;
+  ModalCheck modalOpen_;
+  QTimer timer_;
+  double lastTick_ = 0;
+  double redrawsOwed_ = 0;
+};
+
+}  // namespace gas

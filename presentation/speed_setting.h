@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+namespace gas {
+
+// The animation-speed factor kept in HD.spd between program starts: one decimal number on a line.
+// It is read from the program's folder, or from the user's configuration folder when the program's
+// folder holds none; it is written to the program's folder when that is writable, otherwise to the
+// configuration folder. Writing is atomic: a crash never leaves the file empty or half-written.
+class SpeedSetting {
+ public:
+  static constexpr double kLowest = 0.1;
+  static constexpr double kHighest = 10.0;
+
+  // Defaults: the folder of the running program and the user's configuration folder for it.
+  SpeedSetting();
+  SpeedSetting(QString programFolder, QString configFolder);
+
+  // The stored factor: 1 when there is no file, or it holds no readable number, a negative number, 0,
+  // NaN or infinity; otherwise the number limited to kLowest..kHighest.
+  double load() const;
+  // Returns false when neither folder could be written; the factor stays in use all the same.
+  bool save(double factor) const;
+
+  // The factor that a file's contents stand for, by the rules of load().
+  static double parse(const QString& contents);
+
+ private:
+  QString programFolder_;
+  QString configFolder_;
+};
+
+}  // namespace gas
