@@ -1,0 +1,130 @@
+#include "synthesized_sounds.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <span>
+#include <vector>
+
+namespace gas {
+
+namespace {
+
+struct Partial {
+  double ratio;      // of the note's frequency
+  double amplitude;  // relative to the fundamental
+};
+
+// How a note sounds: its overtones and its envelope. Higher partials of a bell die away faster, as they
+// do on struck metal.
+struct Timbre {
+  std::span<const Partial> partials;
+  double attack;          // seconds of the rise from silence
+  double decayFraction;   // decay time constant as a fraction of the note's length
+  double tail;            // seconds of the final fade to silence, so that no note ends in a click
+  bool partialsDecayFaster;
+};
+
+constexpr Partial kBellPartials[] = {{1.0, 1.0}, {2.0, 0.35}, {2.76, 0.25}, {4.07, 0.1}};
+constexpr Partial kSoftPartials[] = {{1.0, 1.0}, {2.0, 0.15}};
+constexpr Partial kBrassPartials[] = {{1.0, 1.0}, {2.0, 0.5}, {3.0, 0.33}, {4.0, 0.25}, {5.0, 0.2}, {6.0, 0.17}};
+
+constexpr Timbre kBell{kBellPartials, 0.003, 0.25, 0.05, true};
+constexpr Timbre kSoft{kSoftPartials, 0.015, 0.4, 0.04, false};
+constexpr Timbre kBrass{kBrassPartials, 0.03, 1.0, 0.15, false};
+
+struct Note {
+  const Timbre& timbre;
+  double onset;      // seconds
+  double frequency;  // hertz
+  double length;     // seconds until silence
+};
+
+// Equal-tempered pitches in hertz.
+constexpr double kG4 = 392.00, kC5 = 523.25, kE5 = 659.26, kG5 = 783.99, kF5 = 698.46, kA5 = 880.00,
+                 kC6 = 1046.50, kE6 = 1318.51;
+
+constexpr Note kChimes[] = {{kBell, 0.00, kE6, 0.8}, {kBell, 0.14, kC6, 0.8}, {kBell, 0.28, kA5, 0.8},
+                            {kBell, 0.42, kF5, 0.9}};
+constexpr Note kDing[] = {{kBell, 0.0, kA5, 0.9}};
+constexpr Note kNotify[] = {{kSoft, 0.0, kE5, 0.2}, {kSoft, 0.2, kA5, 0.3}};
+constexpr Note kTada[] = {{kBrass, 0.0, kG4, 0.12}, {kBrass, 0.13, kC5, 1.1}, {kBrass, 0.13, kE5, 1.1},
+                          {kBrass, 0.13, kG5, 1.1}, {kBrass, 0.13, kC6, 1.1}};
+
+std::span<const Note> notesOf(Sound sound) {
+  switch (sound) {
+    case Sound::Chimes: return kChimes;
+    case Sound::Ding: return kDing;
+    case Sound::Notify: return kNotify;
+    case Sound::Tada: return kTada;
+  }
+  return {};
+}
+
+// Loud enough to be heard, with room for the notes to overlap without clipping.
+constexpr double kPeakLevel = 0.6;
+constexpr double kFullScale = 32767.0;
+
+double envelope(const Timbre& timbre, double t, double length, double decayTime) {
+  const double rise = std::min(1.0, t / timbre.attack);
+  const double fade = std::clamp((length - t) / timbre.tail, 0.0, 1.0);
+  return rise * std::exp(-t / decayTime) * fade;
+}
+
+void addNote(std::vector<double>& samples, const Note& note) {
+  const auto first = static_cast<std::size_t>(std::lround(note.onset * kSynthesisSampleRate));
+  const auto count = static_cast<std::size_t>(std::lround(note.length * kSynthesisSampleRate));
+  const double decayTime = note.timbre.decayFraction * note.length;
+  for (std::size_t i = 0; i < count && first + i < samples.size(); ++i) {
+    const double t = static_cast<double>(i) / kSynthesisSampleRate;
+    double value = 0;
+    for (const Partial& p : note.timbre.partials) {
+      const double partialDecay = note.timbre.partialsDecayFaster ? decayTime / std::sqrt(p.ratio) : decayTime;
+      value += p.amplitude * envelope(note.timbre, t, note.length, partialDecay) *
+               std::sin(2 * std::numbers::pi * p.ratio * note.frequency * t);
+    }
+    samples[first + i] += value;
+  }
+}
+
+std::vector<std::int16_t> render(std::span<const Note> notes) {
+  double end = 0;
+  for (const Note& n : notes) end = std::max(end, n.onset + n.length);
+  std::vector<double> samples(static_cast<std::size_t>(std::lround(end * kSynthesisSampleRate)), 0.0);
+  for (const Note& n : notes) addNote(samples, n);
+  double peak = 0;
+  for (double v : samples) peak = std::max(peak, std::abs(v));
+  const double gain = peak > 0 ? kPeakLevel * kFullScale / peak : 0;
+  std::vector<std::int16_t> pcm(samples.size());
+  std::transform(samples.begin(), samples.end(), pcm.begin(),
+                 [gain](double v) { return static_cast<std::int16_t>(std::lround(v * gain)); });
+  return pcm;
+}
+
+QByteArray waveFile(const std::vector<std::int16_t>& pcm) {
+  constexpr quint16 kPcmFormat = 1, kChannels = 1, kBitsPerSample = 16;
+  constexpr quint16 kBlockAlign = kChannels * kBitsPerSample / 8;
+  constexpr quint32 kFormatChunkSize = 16, kHeaderBytesAfterSize = 36;
+  const auto dataBytes = static_cast<quint32>(pcm.size() * kBlockAlign);
+  QByteArray file;
+  QDataStream out(&file, QIODevice::WriteOnly);
+  out.setByteOrder(QDataStream::LittleEndian);
+  out.writeRawData("RIFF", 4);
+  out << quint32(kHeaderBytesAfterSize + dataBytes);
+  out.writeRawData("WAVEfmt ", 8);
+  out << kFormatChunkSize << kPcmFormat << kChannels << quint32(kSynthesisSampleRate)
+      << quint32(kSynthesisSampleRate * kBlockAlign) << kBlockAlign << kBitsPerSample;
+  out.writeRawData("data", 4);
+  out << dataBytes;
+  for (std::int16_t s : pcm) out << qint16(s);
+  return file;
+}
+
+}  // namespace
+
+QByteArray synthesizedWave(Sound sound) { return waveFile(render(notesOf(sound))); }
+
+}  // namespace gas
