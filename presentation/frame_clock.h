@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 
 namespace gas {
@@ -16,6 +17,13 @@ class FrameClock : public QObject {
 
  public:
   static constexpr double kRedrawsPerSecond = 240.0;
+  // A tick never runs more passes than this, however many redraws are owed: with a tiny speed factor a
+  // redraw can take millions of passes, and the window must stay responsive.
+  static constexpr int kMaxPassesPerTick = 4000;
+  // Redraws owed beyond this are dropped: after a stall the animation resumes, it does not race to catch up.
+  static constexpr double kMaxOwedRedraws = 12.0;
+  // Used when the screen reports no refresh rate.
+  static constexpr double kFallbackRefreshRate = 60.0;
 
   struct Driver {
     std::function<bool()> pass;       // one pass of the run loop; returns whether it redrew
@@ -40,17 +48,24 @@ class FrameClock : public QObject {
   // One tick: the passes due since the previous tick, within the bounds of one tick.
   void tick();
 
+  // The interval between ticks, from the refresh rate of the primary screen.
+  static int tickIntervalMs();
+
  signals:
   // After a tick that did any work: the window repaints what changed.
   void ticked();
 
  private:
+  // Whether a driver call stopped or restarted the clock, so the rest of the tick belongs to no run.
+  bool interrupted(std::uint64_t generationAtStart) const { return generation_ != generationAtStart; }
+
   Driver driver_;
   WallClock clock_;
   ModalCheck modalOpen_;
   QTimer timer_;
   double lastTick_ = 0;
   double redrawsOwed_ = 0;
+  std::uint64_t generation_ = 0;
 };
 
 }  // namespace gas

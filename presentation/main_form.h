@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QString>
 #include <QWidget>
+
+class QKeyEvent;
 #include <optional>
 
 #include "frame_clock.h"
@@ -79,6 +82,21 @@ class MainForm : public QWidget {
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+
+ private:
+  // The count that the arrow keys step from: the whole text as an integer of the program's width.
+  std::optional<int> arrowCount() const;
+  bool insideThisWindow(const QObject* object) const;
+  // Whether a key press is the one already previewed, passed on to a parent because the focused control
+  // left it unused.
+  bool alreadyPreviewed(const QObject* watched, const QEvent* event) const;
+  bool previewKeyPress(QObject* watched, QKeyEvent* event);
+  void announceEnd();
+
+  const QEvent* previewedEvent_ = nullptr;
+  QPointer<QObject> previewedReceiver_;
+  bool countFollowsText_ = false;  // hsbN is moving to the typed count; its change must not rewrite txtN
+  bool ended_ = false;
 };
 
 }  // namespace gas
