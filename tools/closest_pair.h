@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+#include "gas_state.h"
+
+namespace gas {
+
+// The smallest distance between two centres (1 at contact, below 1 for an overlap), found by sweeping the
+// centres in order of x: a pair further apart in x than the best distance so far cannot beat it. The sweep
+// order is kept between calls, when the molecules have moved little and it is nearly sorted already.
+class ClosestPairSweep {
+ public:
+  double minDistance(const GasState& gas);
+
+ private:
+  void sortByX(const GasState& gas);
+
+  std::vector<int> order_;
+};
+
+}  // namespace gas

@@ -1,0 +1,145 @@
+#include "experiment.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "closest_pair.h"
+#include "piston.h"
+#include "placement.h"
+#include "random_source.h"
+#include "run_loop.h"
+
+namespace gas {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds_since(Clock::time_point start) {
+  return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+class ExperimentRun {
+ public:
+  ExperimentRun(const ExperimentOptions& options, const RedrawObserver& onRedraw)
+      : options_(options),
+        variant_(variant(options.program)),
+        gas_(variant_),
+        random_(options.seed.value_or(RandomSource::seedFromTimeOfDay())),
+        loop_(variant_, gas_),
+        onRedraw_(onRedraw) {}
+
+  ExperimentResult run() {
+    prepare();
+    const Clock::time_point start = Clock::now();
+    std::size_t next = 0;
+    while (!finished()) {
+      while (next < options_.actions.size() && options_.actions[next].time <= loop_.simulatedTime()) {
+        apply(next++);
+      }
+      loop_.pass();
+    }
+    result_.wallSeconds = seconds_since(start);
+    finish();
+    return std::move(result_);
+  }
+
+ private:
+  void prepare() {
+    configure_box(gas_, variant_, options_.box.width, options_.box.height);
+    if (variant_.topWall == TopWall::Piston) piston_prepare(gas_);
+    gas_.N = options_.n;
+    initial(gas_, variant_, random_);
+    // Brisken keeps its speed factor in single precision.
+    const double speed =
+        variant_.program == Program::Brisken ? static_cast<float>(options_.speed) : options_.speed;
+    loop_.prepare(speed);
+    result_.speed = speed;
+    loop_.hooks.eventResolved = [this](const ResolvedEvent& e) { onEvent(e); };
+    loop_.hooks.redraw = [this](double) { onRedraw(); };
+    loop_.hooks.pistonStopped = [this] { ++result_.pistonStops; };
+
+    result_.program = options_.program;
+    result_.n = options_.n;
+    result_.seed = random_.seed();
+    result_.box = options_.box;
+    result_.dtInitial = loop_.dt();
+    result_.fractionLine = variant_.hasDividingWall ? gas_.LXW : gas_.LX / 2;
+    result_.kineticEnergyInitial = kinetic_energy(gas_);
+    for (const ScheduledAction& a : options_.actions) result_.actions.push_back({a, std::nullopt});
+  }
+
+  bool finished() const {
+    return options_.stop == StopRule::AtTime ? loop_.simulatedTime() >= options_.untilTime
+                                             : loop_.resolvedEvents() >= options_.untilEvents;
+  }
+
+  void apply(std::size_t index) {
+    switch (options_.actions[index].action) {
+      case ExperimentAction::Break: loop_.breakDividingWall(); break;
+      case ExperimentAction::Reverse: loop_.reverseVelocities(); break;
+      case ExperimentAction::Piston: loop_.pistonCommand(); break;
+    }
+    result_.actions[index].appliedAt = loop_.simulatedTime();
+  }
+
+  void onEvent(const ResolvedEvent& e) {
+    if (e.j > 0) {
+      result_.pairImpulse += e.impulse;
+    } else {
+      ++result_.wallCollisions[wall_index(e.j)];
+      result_.wallImpulse[wall_index(e.j)] += e.impulse;
+    }
+    if (e.selectedTime < 0) {
+      ++result_.negativeEventTimes;
+      result_.mostNegativeEventTime = std::min(result_.mostNegativeEventTime, e.selectedTime);
+    }
+  }
+
+  void onRedraw() {
+    const Clock::time_point start = Clock::now();
+    const double distance = closestPair_.minDistance(gas_);
+    result_.minPairDistance = std::min(result_.minPairDistance.value_or(distance), distance);
+    result_.maxWallExcursion = std::max(result_.maxWallExcursion, max_wall_excursion(gas_));
+    if (onRedraw_) {
+      onRedraw_({loop_.simulatedTime(), gas_.LY, fraction_left_of(gas_, result_.fractionLine),
+                 mean_square_speed(gas_), loop_.resolvedEvents()});
+    }
+    result_.redrawMeasurementSeconds += seconds_since(start);
+  }
+
+  void finish() {
+    result_.LX = gas_.LX;
+    result_.LY = gas_.LY;
+    result_.LY0 = gas_.LY0;
+    result_.LXW = gas_.LXW;
+    result_.dtFinal = loop_.dt();
+    result_.simTime = loop_.simulatedTime();
+    result_.passes = loop_.passes();
+    result_.redraws = loop_.redraws();
+    result_.events = loop_.resolvedEvents();
+    result_.pairCollisions = loop_.pairCollisions();
+    result_.kineticEnergyFinal = kinetic_energy(gas_);
+    result_.momentumFinal = momentum(gas_);
+    result_.meanSquareSpeedFinal = mean_square_speed(gas_);
+    result_.fractionLeftFinal = fraction_left_of(gas_, result_.fractionLine);
+    for (int k = 1; k <= gas_.N; ++k) result_.finalVelocities.push_back({gas_.vx[k], gas_.vy[k]});
+  }
+
+  const ExperimentOptions& options_;
+  const ProgramVariant& variant_;
+  GasState gas_;
+  RandomSource random_;
+  RunLoop loop_;
+  const RedrawObserver& onRedraw_;
+  ClosestPairSweep closestPair_;
+  ExperimentResult result_;
+};
+
+}  // namespace
+
+ExperimentResult run_experiment(const ExperimentOptions& options, const RedrawObserver& onRedraw) {
+  return ExperimentRun(options, onRedraw).run();
+}
+
+}  // namespace gas

@@ -1,0 +1,259 @@
+#include "experiment_options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numbers>
+
+#include "gas_state.h"
+#include "number_text.h"
+#include "placement.h"
+
+namespace gas {
+
+const std::string_view kExperimentUsage =
+    "usage: gas_experiment --program lunsett|corvale|brisken [--n N] [--seed S] [--speed F]\n"
+    "                      [--box W H] (--until-time T | --until-events E)\n"
+    "                      [--at T break|reverse|piston]... [--trace FILE] [--velocities FILE]\n";
+
+namespace {
+
+// Five diameters each way, so that a molecule has room to move.
+constexpr int kMinBoxPixels = 80;
+constexpr int kMaxBoxPixels = 16000;
+// The range the windows' speed dialog offers.
+constexpr double kMinSpeed = 0.1;
+constexpr double kMaxSpeed = 10.0;
+// Placement draws candidates until one fits, with no attempt limit, and random placement all but stalls
+// past about half coverage: the molecules' exclusion disks may cover at most this share of the region.
+constexpr double kMaxPlacementCoverage = 0.35;
+
+// Thrown inside the parser only; parse_arguments turns it into its result.
+struct Refusal {
+  ArgumentError error;
+};
+
+[[noreturn]] void refuse(std::string_view argument, std::string_view problem) {
+  throw Refusal{{std::string(argument), std::string(argument) + ": " + std::string(problem)}};
+}
+
+std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+template <typename Integer>
+Integer parse_integer(std::string_view option, std::string_view text) {
+  Integer value{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range) refuse(option, quoted(text) + " is out of range");
+  if (error != std::errc{} || end != text.data() + text.size()) {
+    refuse(option, quoted(text) + " is not a whole number");
+  }
+  return value;
+}
+
+double parse_number(std::string_view option, std::string_view text) {
+  double value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
+    refuse(option, quoted(text) + " is not a finite number");
+  }
+  return value;
+}
+
+double parse_time(std::string_view option, std::string_view text) {
+  const double time = parse_number(option, text);
+  if (time < 0) refuse(option, "time " + quoted(text) + " is negative");
+  return time;
+}
+
+Program parse_program(std::string_view text) {
+  for (const Program p : {Program::Lunsett, Program::Corvale, Program::Brisken}) {
+    if (variant(p).name == text) return p;
+  }
+  refuse("--program", "unknown program " + quoted(text) + " (lunsett, corvale or brisken)");
+}
+
+ExperimentAction parse_action(std::string_view text) {
+  for (const ExperimentAction a : {ExperimentAction::Break, ExperimentAction::Reverse, ExperimentAction::Piston}) {
+    if (action_name(a) == text) return a;
+  }
+  refuse("--at", "unknown action " + quoted(text) + " (break, reverse or piston)");
+}
+
+int parse_box_side(std::string_view text) {
+  const int side = parse_integer<int>("--box", text);
+  if (side < kMinBoxPixels || side > kMaxBoxPixels) {
+    refuse("--box", "side " + quoted(text) + " is outside " + std::to_string(kMinBoxPixels) + ".." +
+                        std::to_string(kMaxBoxPixels) + " pixels");
+  }
+  return side;
+}
+
+// Hands out the values of one option at a time; an option-like word is never taken as a value.
+class ArgumentReader {
+ public:
+  explicit ArgumentReader(std::span<const std::string_view> args) : args_(args) {}
+
+  bool done() const { return next_ == args_.size(); }
+  std::string_view option() { return args_[next_++]; }
+  std::string_view value(std::string_view option, std::string_view missing) {
+    if (done() || args_[next_].starts_with("--")) refuse(option, missing);
+    return args_[next_++];
+  }
+
+ private:
+  std::span<const std::string_view> args_;
+  std::size_t next_ = 0;
+};
+
+// How much of a box placement can use for a centre, in square diameters: the program's placement region
+// less a radius along each edge.
+double placement_area(const ProgramVariant& v, BoxPixels box) {
+  GasState gas(v);
+  configure_box(gas, v, box.width, box.height);
+  const double width = v.hasDividingWall ? gas.LXW : v.placementWidthFraction * gas.LX;
+  return std::max(0.0, width - 2 * v.r) * std::max(0.0, gas.LY - 2 * v.r);
+}
+
+void check_room(const ProgramVariant& v, int n, BoxPixels box) {
+  const double d = minimum_placement_distance(v);
+  const double exclusionArea = std::numbers::pi / 4 * d * d;
+  const int room = static_cast<int>(kMaxPlacementCoverage * placement_area(v, box) / exclusionArea);
+  if (n > room) {
+    refuse("--box", std::to_string(box.width) + " x " + std::to_string(box.height) + " pixels has room for " +
+                        std::to_string(room) + " " + std::string(v.name) + " molecules, not " +
+                        std::to_string(n));
+  }
+}
+
+std::string action_at(const ScheduledAction& a) {
+  return std::string(action_name(a.action)) + " at " + number_text(a.time);
+}
+
+// Puts the actions in the order they will be applied and refuses those the program's window would not
+// offer at that point.
+void check_actions(Program program, std::vector<ScheduledAction>& actions) {
+  std::stable_sort(actions.begin(), actions.end(),
+                   [](const ScheduledAction& a, const ScheduledAction& b) { return a.time < b.time; });
+  bool wallBroken = false;
+  for (const ScheduledAction& a : actions) {
+    switch (a.action) {
+      case ExperimentAction::Break:
+        if (program != Program::Lunsett) refuse("--at", action_at(a) + ": only lunsett has a dividing wall");
+        if (wallBroken) refuse("--at", action_at(a) + ": the wall is already broken");
+        wallBroken = true;
+        break;
+      case ExperimentAction::Reverse:
+        if (program != Program::Lunsett) refuse("--at", action_at(a) + ": only lunsett reverses velocities");
+        if (!wallBroken) {
+          refuse("--at", action_at(a) + ": the reversal is offered only after the wall is broken");
+        }
+        break;
+      case ExperimentAction::Piston:
+        if (program != Program::Brisken) refuse("--at", action_at(a) + ": only brisken has a piston");
+        break;
+    }
+  }
+}
+
+template <typename T>
+void set_once(std::optional<T>& slot, std::string_view option, T value) {
+  if (slot) refuse(option, "given twice");
+  slot = std::move(value);
+}
+
+ExperimentOptions parse(std::span<const std::string_view> args) {
+  std::optional<Program> program;
+  std::optional<int> n;
+  std::optional<std::uint64_t> seed;
+  std::optional<double> speed;
+  std::optional<BoxPixels> box;
+  std::optional<double> untilTime;
+  std::optional<std::int64_t> untilEvents;
+  std::optional<std::string> tracePath, velocitiesPath;
+  std::vector<ScheduledAction> actions;
+
+  ArgumentReader reader(args);
+  while (!reader.done()) {
+    const std::string_view option = reader.option();
+    if (option == "--program") {
+      set_once(program, option, parse_program(reader.value(option, "missing program name")));
+    } else if (option == "--n") {
+      const int count = parse_integer<int>(option, reader.value(option, "missing molecule count"));
+      if (count < kMinMolecules || count > kMaxMolecules) {
+        refuse(option, std::to_string(count) + " is outside " + std::to_string(kMinMolecules) + ".." +
+                           std::to_string(kMaxMolecules));
+      }
+      set_once(n, option, count);
+    } else if (option == "--seed") {
+      set_once(seed, option, parse_integer<std::uint64_t>(option, reader.value(option, "missing seed")));
+    } else if (option == "--speed") {
+      const double factor = parse_number(option, reader.value(option, "missing speed factor"));
+      if (factor < kMinSpeed || factor > kMaxSpeed) {
+        refuse(option, number_text(factor) + " is outside " + number_text(kMinSpeed) + ".." + number_text(kMaxSpeed));
+      }
+      set_once(speed, option, factor);
+    } else if (option == "--box") {
+      const int width = parse_box_side(reader.value(option, "missing width and height in pixels"));
+      const int height = parse_box_side(reader.value(option, "missing height in pixels"));
+      set_once(box, option, BoxPixels{width, height});
+    } else if (option == "--until-time") {
+      set_once(untilTime, option, parse_time(option, reader.value(option, "missing simulated time")));
+    } else if (option == "--until-events") {
+      const auto events = parse_integer<std::int64_t>(option, reader.value(option, "missing event count"));
+      if (events < 0) refuse(option, "the event count is negative");
+      set_once(untilEvents, option, events);
+    } else if (option == "--at") {
+      const double time = parse_time(option, reader.value(option, "missing time and action"));
+      actions.push_back({time, parse_action(reader.value(option, "missing action"))});
+    } else if (option == "--trace") {
+      set_once(tracePath, option, std::string(reader.value(option, "missing file name")));
+    } else if (option == "--velocities") {
+      set_once(velocitiesPath, option, std::string(reader.value(option, "missing file name")));
+    } else {
+      refuse(option, "unknown option");
+    }
+  }
+
+  if (!program) refuse("--program", "missing (lunsett, corvale or brisken)");
+  if (untilTime.has_value() == untilEvents.has_value()) {
+    refuse("--until-time/--until-events", "give exactly one of them");
+  }
+  const ProgramVariant& v = variant(*program);
+  ExperimentOptions options;
+  options.program = *program;
+  options.n = n.value_or(v.startCount);
+  options.seed = seed;
+  options.speed = speed.value_or(1.0);
+  options.box = box.value_or(v.box);
+  check_room(v, options.n, options.box);
+  options.stop = untilTime ? StopRule::AtTime : StopRule::AfterEvents;
+  options.untilTime = untilTime.value_or(0);
+  options.untilEvents = untilEvents.value_or(0);
+  check_actions(*program, actions);
+  options.actions = std::move(actions);
+  options.tracePath = std::move(tracePath);
+  options.velocitiesPath = std::move(velocitiesPath);
+  return options;
+}
+
+}  // namespace
+
+std::string_view action_name(ExperimentAction action) {
+  switch (action) {
+    case ExperimentAction::Break: return "break";
+    case ExperimentAction::Reverse: return "reverse";
+    case ExperimentAction::Piston: return "piston";
+  }
+  return "";
+}
+
+ParsedArguments parse_arguments(std::span<const std::string_view> args) {
+  if (std::find(args.begin(), args.end(), "--help") != args.end()) return HelpRequested{};
+  try {
+    return parse(args);
+  } catch (const Refusal& refusal) {
+    return refusal.error;
+  }
+}
+
+}  // namespace gas

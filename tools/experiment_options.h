@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "program_variant.h"
+
+namespace gas {
+
+// What a window button would do to a running experiment.
+enum class ExperimentAction {
+  Break,    // Lunsett: break the dividing wall
+  Reverse,  // Lunsett: reverse every velocity (offered only once the wall is broken)
+  Piston,   // Brisken: the compress/expand command
+};
+
+struct ScheduledAction {
+  double time;  // applied at the first pass boundary at or after this simulated time
+  ExperimentAction action;
+};
+
+enum class StopRule { AtTime, AfterEvents };
+
+struct ExperimentOptions {
+  Program program = Program::Lunsett;
+  int n = 0;
+  std::optional<std::uint64_t> seed;  // none: seeded from the time of day when the run starts
+  double speed = 1.0;
+  BoxPixels box{};
+  StopRule stop = StopRule::AtTime;
+  double untilTime = 0;
+  std::int64_t untilEvents = 0;
+  std::vector<ScheduledAction> actions;  // in the order they are applied
+  std::optional<std::string> tracePath;
+  std::optional<std::string> velocitiesPath;
+};
+
+// A command line the runner refuses: the argument at fault and a one-line explanation naming it.
+struct ArgumentError {
+  std::string argument;
+  std::string message;
+};
+
+struct HelpRequested {};
+
+using ParsedArguments = std::variant<ExperimentOptions, ArgumentError, HelpRequested>;
+
+// Reads the arguments after the program name. Unset values take the program's start-up defaults.
+ParsedArguments parse_arguments(std::span<const std::string_view> args);
+
+std::string_view action_name(ExperimentAction action);
+
+extern const std::string_view kExperimentUsage;
+
+}  // namespace gas

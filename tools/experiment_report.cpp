@@ -1,0 +1,106 @@
+#include "experiment_report.h"
+
+#include <cmath>
+#include <string>
+
+#include "json_writer.h"
+
+namespace gas {
+
+namespace {
+
+constexpr std::string_view kWallSecondsCovers =
+    "steady clock over the pass loop: every pass, the actions and the measurements at redraws; "
+    "placement, the initial event table and output excluded";
+
+template <typename T>
+void per_wall(JsonWriter& json, std::string_view name, const std::array<T, kWallCount>& tally) {
+  json.key(name);
+  json.beginObject();
+  for (int code = -1; code >= -kWallCount; --code) json.member(std::to_string(code), tally[wall_index(code)]);
+  json.endObject();
+}
+
+void actions(JsonWriter& json, const std::vector<ActionRecord>& records) {
+  json.key("actions");
+  json.beginArray();
+  for (const ActionRecord& record : records) {
+    json.beginObject();
+    json.member("action", action_name(record.requested.action));
+    json.member("at", record.requested.time);
+    json.key("applied_at");
+    if (record.appliedAt) {
+      json.value(*record.appliedAt);
+    } else {
+      json.null();
+    }
+    json.endObject();
+  }
+  json.endArray();
+}
+
+}  // namespace
+
+void write_experiment_json(std::ostream& out, const ExperimentResult& r) {
+  JsonWriter json(out);
+  json.beginObject();
+  json.member("program", variant(r.program).name);
+  json.member("n", r.n);
+  json.member("seed", r.seed);
+  json.key("box_px");
+  json.beginArray();
+  json.value(r.box.width);
+  json.value(r.box.height);
+  json.endArray();
+  json.member("speed", r.speed);
+  json.member("LX", r.LX);
+  json.member("LY", r.LY);
+  json.member("LY0", r.LY0);
+  json.member("LXW", r.LXW);
+  json.member("dt", r.dtFinal);
+  json.member("dt_initial", r.dtInitial);
+  actions(json, r.actions);
+
+  json.member("sim_time", r.simTime);
+  json.member("passes", r.passes);
+  json.member("redraws", r.redraws);
+  json.member("events", r.events);
+  json.member("pair_collisions", r.pairCollisions);
+  per_wall(json, "wall_collisions", r.wallCollisions);
+  per_wall(json, "wall_impulse", r.wallImpulse);
+  json.member("pair_impulse", r.pairImpulse);
+  json.member("piston_stops", r.pistonStops);
+
+  json.member("kinetic_energy_initial", r.kineticEnergyInitial);
+  json.member("kinetic_energy_final", r.kineticEnergyFinal);
+  json.member("kinetic_energy_relative_change",
+              (r.kineticEnergyFinal - r.kineticEnergyInitial) / r.kineticEnergyInitial);
+  json.key("momentum_final");
+  json.beginArray();
+  json.value(r.momentumFinal.px);
+  json.value(r.momentumFinal.py);
+  json.endArray();
+  json.member("mean_square_speed_final", r.meanSquareSpeedFinal);
+  json.member("fraction_left_final", r.fractionLeftFinal);
+  json.member("fraction_left_rule", r.program == Program::Lunsett ? "x < LXW" : "x < LX/2");
+
+  json.key("min_pair_distance");
+  if (r.minPairDistance) {
+    json.value(*r.minPairDistance);
+  } else {
+    json.null();
+  }
+  json.member("max_wall_excursion", r.maxWallExcursion);
+  json.member("negative_event_times", r.negativeEventTimes);
+  json.member("most_negative_event_time", r.mostNegativeEventTime);
+
+  json.member("wall_seconds", r.wallSeconds);
+  json.member("wall_seconds_covers", kWallSecondsCovers);
+  json.member("redraw_measurement_seconds", r.redrawMeasurementSeconds);
+  json.member("events_per_second", r.events / r.wallSeconds);
+  json.member("events_per_second_without_redraw_measurements",
+              r.events / (r.wallSeconds - r.redrawMeasurementSeconds));
+  json.endObject();
+}
+
+}  // namespace gas

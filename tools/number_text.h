@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace gas {
+
+// The shortest decimal text that reads back as exactly the same double.
+std::string number_text(double value);
+
+}  // namespace gas
