@@ -1,0 +1,369 @@
+#include "form1.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <chrono>
+#include <cmath>
+
+#include "dividing_wall.h"
+#include "fonts.h"
+#include "lunsett_layout.h"
+#include "lunsett_texts.h"
+#include "placement.h"
+#include "print_helpers.h"
+#include "sounds.h"
+
+namespace lunsett {
+
+namespace {
+
+double steadySeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+void place(QWidget* widget, const ControlRect& at) { widget->setGeometry(at.left, at.top, at.width, at.height); }
+
+void place(gas::PictureBox* box, const ControlRect& at) { box->place(at.left, at.top, at.width, at.height); }
+
+QFont meiryo(double points, bool bold = false) { return gas::makeFont(gas::kMeiryo, points, bold); }
+
+QPushButton* button(QWidget* parent, const QString& caption, const ControlRect& at) {
+  auto* b = new QPushButton(caption, parent);
+  b->setFont(meiryo(points::control));
+  place(b, at);
+  return b;
+}
+
+int nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+void setScale(gas::PictureBox& box, const PanelScale& s) { box.Scale(s.left, s.top, s.right, s.bottom); }
+
+}  // namespace
+
+Form1::Form1(QWidget* parent)
+    : MainForm(gas::variant(gas::Program::Lunsett), kClientWidth, kClientHeight, parent),
+      picA(new gas::PictureBox(this)),
+      picMsg(new gas::PictureBox(this)),
+      picB(new gas::PictureBox(this)),
+      lblN(new QLabel(texts::kCountLabel, this)),
+      btnBreak(button(this, texts::kBreakWall, layout::btnBreak)),
+      btnRev(button(this, texts::kReverse, layout::btnRev)),
+      lblClickMouse(new QLabel(texts::kClickMouse, this)),
+      wallClock_(steadySeconds),
+      beep_(QApplication::beep) {
+  setWindowTitle(QString());
+  setFont(meiryo(points::form));
+  placeControls();
+
+  frameClock.setWallClock(wallClock_);
+  loop.hooks.redraw = [this](double elapsed) {
+    show_Molecules();
+    graph.show_fraction(gas, wall_broken, elapsed);
+  };
+  frameClock.setDriver({
+      .pass =
+          [this] {
+            showHintWhenDue();
+            return loop.pass();
+          },
+      .afterPass =
+          [this] {
+            if (restart_req) MainProc();
+          },
+      .paused = [this] { return paused; },
+  });
+
+  connect(btnBreak, &QPushButton::clicked, this, &Form1::btnBreak_Click);
+  connect(btnRev, &QPushButton::clicked, this, &Form1::btnRev_click);
+  connect(picMsg, &gas::PictureBox::Click, this, &Form1::picMsg_Click);
+  connect(picB, &gas::PictureBox::MouseDown, this,
+          [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { picB_MouseDown(x, y); });
+}
+
+void Form1::placeControls() {
+  place(picA, layout::picA);
+  picA->setFontName(gas::kMeiryo);
+  picA->setFontSize(points::control);
+  picA->setFontBold(true);
+
+  place(picMsg, layout::picMsg);
+  picMsg->setFontName(gas::kMeiryo);
+  picMsg->setFontSize(points::control);
+  picMsg->setBackColor(buttonFace());
+  picMsg->setForeColor(buttonText());
+
+  place(picB, layout::picB);
+  picB->setBackColor(colours::moleculeBoxBack);
+  picB->setForeColor(colours::moleculeBoxFore);
+  picB->setFontName(gas::kMeiryo);
+  picB->setFontSize(points::moleculeBox);
+  picB->setFontBold(true);
+  picB->Cls();
+
+  lblN->setFont(meiryo(points::control));
+  place(lblN, layout::lblN);
+
+  txtN->setFont(gas::makeFont(gas::kCourierNew, points::countBox, true));
+  place(txtN, layout::txtN);
+  place(hsbN, layout::hsbN);
+
+  btnStart->setText(texts::kStart);
+  btnStart->setFont(meiryo(points::control));
+  place(btnStart, layout::btnStart);
+
+  btnRev->hide();
+
+  btnEnd->setText(texts::kRestart);
+  btnEnd->setFont(meiryo(points::control));
+  place(btnEnd, layout::btnEnd);
+
+  cmdSpeed->setText(texts::kSpeed);
+  cmdSpeed->setFont(meiryo(points::control));
+  place(cmdSpeed, layout::cmdSpeed);
+
+  lblClickMouse->setFont(meiryo(points::hint));
+  QPalette hintPalette = lblClickMouse->palette();
+  hintPalette.setColor(QPalette::WindowText, colours::hint);
+  lblClickMouse->setPalette(hintPalette);
+  lblClickMouse->setWordWrap(true);
+  lblClickMouse->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  place(lblClickMouse, layout::lblClickMouse);
+  lblClickMouse->hide();
+
+  QWidget* const tabOrder[] = {picB, btnEnd, btnStart, btnBreak, btnRev,   lblN,
+                               txtN, picMsg, picA,     hsbN,     cmdSpeed, lblClickMouse};
+  for (std::size_t k = 1; k < std::size(tabOrder); ++k) QWidget::setTabOrder(tabOrder[k - 1], tabOrder[k]);
+}
+
+QColor Form1::buttonFace() const { return palette().color(QPalette::Button); }
+
+QColor Form1::buttonText() const { return palette().color(QPalette::ButtonText); }
+
+void Form1::setWallClock(Clock clock) {
+  wallClock_ = std::move(clock);
+  frameClock.setWallClock(wallClock_);
+}
+
+void Form1::setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
+
+void Form1::Form_Load() {
+  // The speed factor, the count box and the scroll bar are set up by the common frame.
+  display.col_back = picB->BackColor();
+  graph.col_back = display.col_back;
+
+  picB->ScalePixels();
+  W = nearest(picB->ScaleWidth());
+  H = nearest(picB->ScaleHeight());
+  gas::configure_box(gas, variant, W, H);
+  wall_px = dividingWallPixel(gas.LXW);
+  gas.N = variant.startCount;
+
+  show();
+  MainProc();
+}
+
+void Form1::MainProc() {
+  DrawDemo();
+  btnStart->setFocus();
+  restart_req = false;
+  btnStart_Click();
+}
+
+void Form1::DrawDemo() {
+  ShowSynopsis();
+  btnRev->hide();
+  btnBreak->hide();
+  btnEnd->hide();
+  display.sel_mol = 0;
+  needs_init = true;
+  run_state = kIdle;
+
+  picB->Cls();
+  double x = kVacuumLabelX * picB->ScaleWidth();
+  gas::PrintAt(*picB, x, kVacuumLabelY * picB->ScaleHeight(), texts::kVacuum);
+
+  hsbN->show();
+  btnStart->show();
+  btnStart->setText(texts::kStart);
+
+  picMsgText.Cls();
+  picMsg->show();
+  setScale(*picMsg, kMessageScale);
+  for (std::size_t line = 0; line < texts::kChooseCount.size(); ++line) {
+    picMsgText.PrintLine(static_cast<double>(line), texts::kChooseCount[line]);
+  }
+}
+
+void Form1::ShowSynopsis() {
+  picA->setBackColor(buttonFace());
+  picAText.Cls();
+  setScale(*picA, kSynopsisScale);
+
+  const double size = picA->FontSize();
+  picA->setForeColor(colours::title);
+  picA->setFontSize(size * points::titleGrowth);
+  constexpr double kTitleLine = -0.5;
+  double x = 0;
+  picAText.PrintText(x, kTitleLine, QString(texts::kTitleIndent, QLatin1Char(' ')) + texts::kTitle);
+  picA->setFontSize(size);
+  picA->setForeColor(buttonText());
+
+  picAText.PrintLine(1, texts::kSynopsisCountBefore + QString::number(gas.N) + texts::kSynopsisCountAfter);
+  for (std::size_t k = 0; k < texts::kSynopsisRest.size(); ++k) {
+    picAText.PrintLine(static_cast<double>(k + 2), texts::kSynopsisRest[k]);
+  }
+}
+
+void Form1::btnStart_Click() {
+  if (run_state == kIdle) {
+    run_state = kDemonstration;
+    run();
+    return;
+  }
+  if (run_state < 0) {
+    endProgram();
+    return;
+  }
+  const std::optional<int> count = startCount();
+  if (!count) {
+    refuseCount();
+    return;
+  }
+  startRealRun(*count);
+}
+
+void Form1::refuseCount() {
+  constexpr double kRangeLine = 4;
+  picMsg->setForeColor(colours::blue);
+  double x = 0;
+  picMsgText.PrintText(x, kRangeLine,
+                       QString::number(gas::kMinMolecules) + texts::kRangeTo + QString::number(gas::kMaxMolecules) +
+                           texts::kRangeLimited);
+  beep_();
+  picMsg->setForeColor(buttonText());
+}
+
+void Form1::startRealRun(int count) {
+  picMsgText.Cls();
+  for (std::size_t line = 0; line < texts::kBreakToExpand.size(); ++line) {
+    picMsgText.PrintLine(static_cast<double>(line), texts::kBreakToExpand[line]);
+  }
+
+  // Wipes lines 1 to 4 and keeps the title.
+  picAText.FillBox(0, 1, picA->ScaleWidth(), picA->ScaleHeight(), buttonFace());
+  for (std::size_t k = 0; k < texts::kGraphAnnouncement.size(); ++k) {
+    picAText.PrintLine(static_cast<double>(k + 1), texts::kGraphAnnouncement[k]);
+  }
+
+  btnBreak->setFont(meiryo(points::wallButton));
+  btnBreak->setText(texts::kBreakWall);
+  btnBreak->show();
+  btnBreak->setFocus();
+
+  display.no_erase = false;
+  WipeLeftChamber(*picB, wall_px, display.col_back);
+  DrawWall();
+
+  btnStart->setText(texts::kEnd);
+  run_state = kStarted;
+  hsbN->hide();
+
+  // With the same count the demonstration's molecules go on from where they are.
+  if (count != gas.N) {
+    gas.N = count;
+    display.no_erase = true;
+    WipeLeftChamber(*picB, wall_px, display.col_back);
+    gas::initial(gas, variant, random);
+  }
+  graph.graph_reset = true;
+  run();
+}
+
+void Form1::run() {
+  btnRev->hide();
+  loop.prepare(speedFactor);
+  if (needs_init) {
+    display.no_erase = true;
+    gas::initial(gas, variant, random);
+    DrawWall();
+    needs_init = false;
+  }
+  paused = false;
+  wall_broken = false;
+  if (!frameClock.isRunning()) frameClock.start();
+}
+
+void Form1::showHintWhenDue() {
+  if (t_break && wallClock_() > *t_break + kHintDelaySeconds) {
+    lblClickMouse->show();
+    t_break.reset();
+  }
+}
+
+void Form1::btnBreak_Click() {
+  if (wall_broken) {
+    paused = !paused;
+    return;
+  }
+  t_break = wallClock_();
+  run_state = run_state > 0 ? -kWallBroken : kWallBroken;
+  gas::PlayTada();
+  loop.breakDividingWall();
+  graph.col_graph = colours::gold;
+  wall_broken = true;
+  BreakWall();
+
+  btnEnd->show();
+  btnBreak->setFont(meiryo(points::wallButton));
+  btnBreak->setText(texts::kPause);
+  btnRev->show();
+
+  picMsg->setFontSize(points::messageAfterBreak);
+  picMsgText.Cls();
+  for (std::size_t line = 0; line < texts::kReverseExplained.size(); ++line) {
+    picMsgText.PrintLine(static_cast<double>(line), texts::kReverseExplained[line]);
+  }
+}
+
+void Form1::btnRev_click() {
+  gas::PlayChimes();
+  paused = false;
+  graph.col_graph = graph.col_graph == colours::gold ? colours::green : colours::gold;
+  restart_msg();
+  loop.reverseVelocities();
+}
+
+void Form1::restart_msg() {
+  picMsgText.Cls();
+  for (std::size_t line = 0; line < texts::kRestartHint.size(); ++line) {
+    picMsgText.PrintLine(static_cast<double>(line), texts::kRestartHint[line]);
+  }
+}
+
+void Form1::picMsg_Click() {
+  switch (std::abs(run_state)) {
+    case kDemonstration: btnStart_Click(); break;
+    case -kStarted: btnBreak_Click(); break;
+    default: break;
+  }
+}
+
+void Form1::picB_MouseDown(double X, double Y) {
+  const int hit = gas::hitMolecule(gas::Program::Lunsett, gas, variant.r, X, Y, 0);
+  if (hit == 0) return;
+  display.sel_mol = hit;
+  if (btnRev->isVisibleTo(this)) btnRev->setFocus();
+}
+
+void Form1::show_Molecules() {
+  std::function<void()> drawWall;
+  if (!wall_broken) drawWall = [this] { DrawWall(); };
+  gas::showMoleculesLunsett(*picB, gas, display, kAutoRedraw, run_state == kDemonstration, drawWall);
+}
+
+void Form1::DrawWall() { lunsett::DrawWall(*picB, wall_px, buttonFace()); }
+
+void Form1::BreakWall() { lunsett::BreakWall(*picB, wall_px, display.col_back); }
+
+}  // namespace lunsett
