@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "collision_prediction.h"
+#include "engine_test_support.h"
 
 namespace gas {
 namespace {
+
+using test::put;
 
 struct PairCase {
   const char* name;
@@ -18,12 +24,12 @@ TEST_P(PairPrediction, StoresOnlyRealApproaches) {
   const PairCase& c = GetParam();
   GasState gas(variant(Program::Corvale));
   gas.N = 2;
-  gas.x[1] = c.xi; gas.y[1] = c.yi; gas.vx[1] = c.vxi; gas.vy[1] = c.vyi;
-  gas.x[2] = c.xj; gas.y[2] = c.yj; gas.vx[2] = c.vxj; gas.vy[2] = c.vyj;
+  put(gas, 1, c.xi, c.yi, c.vxi, c.vyi);
+  put(gas, 2, c.xj, c.yj, c.vxj, c.vyj);
   gas.partner[1] = 7;
   uplist(gas, 1);
   if (c.collides) {
-    EXPECT_NEAR(gas.t_ij[1], c.time, 1e-15);
+    EXPECT_NEAR(gas.t_ij[1], c.time, 1e-15 * std::fabs(c.time));
     EXPECT_EQ(gas.partner[1], 2);
   } else {
     EXPECT_EQ(gas.t_ij[1], gas.never);
@@ -34,10 +40,116 @@ TEST_P(PairPrediction, StoresOnlyRealApproaches) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PairPrediction,
     ::testing::Values(PairCase{"HeadOnThreeApart", 0, 0, 1, 0, 3, 0, -1, 0, true, 1.0},
+                      PairCase{"Oblique", 0, 0, 1, 0, 3, 0.6, 0, 0, true, 2.2},
+                      PairCase{"OverlappingAndApproachingIsNegative", 0, 0, 1, 0, 0.9, 0, 0, 0, true, -0.1},
                       PairCase{"MovingApart", 0, 0, -1, 0, 3, 0, 1, 0, false, 0},
                       PairCase{"Parallel", 0, 0, 1, 1, 3, 0, 1, 1, false, 0},
                       PairCase{"GrazingAtExactlyOne", 0, 0, 1, 0, 5, 1, 0, 0, false, 0}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PairPrediction, ReplacesOnlyAStrictlyEarlierTime) {
+  // The head-on pair meets at t = 1 exactly.
+  struct Case {
+    double stored;
+    bool replaced;
+  };
+  for (const Case c : {Case{1.0, false}, Case{std::nextafter(1.0, 2.0), true}, Case{0.5, false}}) {
+    GasState gas(variant(Program::Lunsett));
+    gas.N = 2;
+    put(gas, 1, 0, 0, 1, 0);
+    put(gas, 2, 3, 0, -1, 0);
+    gas.t_ij[1] = c.stored;
+    gas.partner[1] = kLeftWall;
+    chk_collision(gas, 1, 2);
+    EXPECT_EQ(gas.partner[1], c.replaced ? 2 : kLeftWall) << "stored " << c.stored;
+    EXPECT_EQ(gas.t_ij[1], c.replaced ? 1.0 : c.stored) << "stored " << c.stored;
+  }
+}
+
+struct WallCase {
+  const char* name;
+  Program program;
+  double vp;  // piston velocity (Brisken)
+  double x, y, vx, vy;
+  int code;  // 0: no wall event
+  double time;
+};
+
+class WallPrediction : public ::testing::TestWithParam<WallCase> {};
+
+// A box of 40 x 30 diameters; recomputing the entry from scratch is uplist followed by wlist.
+TEST_P(WallPrediction, FindsTheEarliestWallInOrder) {
+  const WallCase& c = GetParam();
+  GasState gas(variant(c.program));
+  gas.N = 1;
+  gas.LX = 40;
+  gas.LY = 30;
+  gas.vp = c.vp;
+  put(gas, 1, c.x, c.y, c.vx, c.vy);
+  gas.partner[1] = 1;
+  uplist(gas, 1);
+  wlist(gas, 1);
+  if (c.code == 0) {
+    EXPECT_EQ(gas.t_ij[1], variant(c.program).never);
+    EXPECT_EQ(gas.partner[1], 1);
+  } else {
+    EXPECT_EQ(gas.partner[1], c.code);
+    EXPECT_DOUBLE_EQ(gas.t_ij[1], c.time);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WallPrediction,
+    ::testing::Values(
+        WallCase{"Left", Program::Lunsett, 0, 2, 10, -0.5, 0, kLeftWall, 4},
+        WallCase{"Right", Program::Lunsett, 0, 37, 10, 1.5, 0, kRightWall, 2},
+        WallCase{"YZero", Program::Corvale, 0, 5, 1, 0, -0.25, kBottomWall, 4},
+        WallCase{"YLimit", Program::Corvale, 0, 5, 29, 0, 2, kTopWall, 0.5},
+        WallCase{"SideBeforeYWhenTied", Program::Corvale, 0, 2, 2, -1, -1, kLeftWall, 2},
+        WallCase{"RightBeforeYLimitWhenTied", Program::Lunsett, 0, 38, 28, 1, 1, kRightWall, 2},
+        WallCase{"AtRestNeverInCorvale", Program::Corvale, 0, 5, 5, 0, 0, 0, 0},
+        WallCase{"AtRestNeverInLunsett", Program::Lunsett, 0, 5, 5, 0, 0, 0, 0},
+        WallCase{"PistonAtRestIsAFixedWall", Program::Brisken, 0, 5, 26, 0, 0.5, kTopWall, 8},
+        WallCase{"AtRestBelowADescendingPiston", Program::Brisken, -0.1, 5, 25, 0, 0, kTopWall, 50},
+        WallCase{"SlowerThanADescendingPistonMeetsIt", Program::Brisken, -0.1, 5, 25, 0, -0.05, kTopWall, 100},
+        WallCase{"SlowerThanADescendingPistonNearTheFloor", Program::Brisken, -0.1, 5, 2, 0, -0.05,
+                 kBottomWall, 40},
+        WallCase{"FloorBeforePistonWhenTied", Program::Brisken, -0.1, 5, 15, 0, -0.05, kBottomWall, 300},
+        WallCase{"AsFastAsARisingPiston", Program::Brisken, 0.1, 5, 25, 0, 0.1, 0, 0},
+        WallCase{"SlowerThanARisingPiston", Program::Brisken, 0.1, 5, 25, 0, 0.05, 0, 0},
+        WallCase{"FasterThanARisingPiston", Program::Brisken, 0.1, 5, 25, 0, 0.6, kTopWall, 10}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Sweeps, UplistOfTheLastMoleculeOnlyResetsItsTime) {
+  GasState gas(variant(Program::Brisken));
+  gas.N = 3;
+  put(gas, 1, 0, 0, 1, 0);
+  put(gas, 2, 5, 0, 0, 0);
+  put(gas, 3, 3, 0, -1, 0);
+  gas.t_ij[3] = 5;
+  gas.partner[3] = 2;
+  uplist(gas, 3);
+  EXPECT_EQ(gas.t_ij[3], gas.never);
+  EXPECT_EQ(gas.partner[3], 2);
+}
+
+TEST(Sweeps, DownlistOnlyLowersTheEntriesBelow) {
+  // Molecule 3 stands still; 1 would reach it at t = 4, 2 at t = 2.
+  GasState gas(variant(Program::Lunsett));
+  gas.N = 3;
+  put(gas, 1, 0, 0, 1, 0);
+  put(gas, 2, 5, 3, 0, -1);
+  put(gas, 3, 5, 0, 0, 0);
+  gas.t_ij[1] = 0.25;
+  gas.partner[1] = kLeftWall;
+  gas.t_ij[2] = 100;
+  gas.partner[2] = kBottomWall;
+  downlist(gas, 3);
+  EXPECT_EQ(gas.t_ij[1], 0.25);
+  EXPECT_EQ(gas.partner[1], kLeftWall);
+  EXPECT_EQ(gas.t_ij[2], 2.0);
+  EXPECT_EQ(gas.partner[2], 3);
+}
 
 }  // namespace
 }  // namespace gas

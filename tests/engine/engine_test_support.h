@@ -1,0 +1,168 @@
+#pragma once
+
+// Shared by the engine tests: gases in the programs' own boxes, and an independent recomputation of the
+// event table from scratch (long double, the textbook root) to hold the engine's bookkeeping against.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <sstream>
+
+#include "gas_state.h"
+#include "piston.h"
+#include "placement.h"
+#include "random_source.h"
+
+namespace gas::test {
+
+// Two event times agree when they differ by less than this share of max(1, |t|): far above the rounding
+// that a time collects while it is counted down pass by pass, far below any real difference.
+inline constexpr double kTimeTolerance = 1e-9;
+
+// A program's own box with its walls set as the window sets them; the piston at rest at the top.
+inline GasState empty_box(Program program, int n) {
+  const ProgramVariant& v = variant(program);
+  GasState gas(v);
+  configure_box(gas, v, v.box.width, v.box.height);
+  if (v.topWall == TopWall::Piston) piston_prepare(gas);
+  gas.N = n;
+  return gas;
+}
+
+// n molecules placed and started as the program does it, with a fixed seed.
+inline GasState placed_gas(Program program, int n, std::uint64_t seed) {
+  GasState gas = empty_box(program, n);
+  RandomSource random(seed);
+  initial(gas, variant(program), random);
+  return gas;
+}
+
+inline void put(GasState& gas, int k, double x, double y, double vx, double vy) {
+  gas.x[k] = x;
+  gas.y[k] = y;
+  gas.vx[k] = vx;
+  gas.vy[k] = vy;
+}
+
+inline long double kinetic_energy(const GasState& gas) {
+  long double e = 0;
+  for (int k = 1; k <= gas.N; ++k) {
+    e += 0.5L * (static_cast<long double>(gas.vx[k]) * gas.vx[k] +
+                 static_cast<long double>(gas.vy[k]) * gas.vy[k]);
+  }
+  return e;
+}
+
+inline double mean_kinetic_energy(const GasState& gas) {
+  return static_cast<double>(kinetic_energy(gas) / gas.N);
+}
+
+inline bool times_agree(long double a, long double b) {
+  return std::fabs(a - b) <= kTimeTolerance * std::max(1.0L, std::fabs(b));
+}
+
+// The earliest event of one molecule, or of the whole system. `tied` when another candidate comes within
+// the tolerance, so that which partner holds it is up to rounding.
+struct Prediction {
+  long double t = std::numeric_limits<long double>::infinity();
+  int i = 0;
+  int partner = 0;
+  bool tied = false;
+
+  bool found() const { return std::isfinite(t); }
+  void offer(long double time, int owner, int code) {
+    if (time < t) {
+      tied = found() && times_agree(time, t);
+      t = time;
+      i = owner;
+      partner = code;
+    } else if (times_agree(time, t)) {
+      tied = true;
+    }
+  }
+};
+
+// Molecule k's earliest event among its walls and the molecules above it, from the current state.
+inline Prediction recompute_entry(const GasState& gas, int k) {
+  using L = long double;
+  Prediction p;
+  const L x = gas.x[k], y = gas.y[k], vx = gas.vx[k], vy = gas.vy[k];
+  if (vx < 0) p.offer(-x / vx, k, kLeftWall);
+  if (vx > 0) p.offer((gas.LX - x) / vx, k, kRightWall);
+  if (vy < 0) p.offer(-y / vy, k, kBottomWall);
+  const L vTop = gas.topWall == TopWall::Piston ? gas.vp : 0.0;
+  if (vy > vTop) p.offer((gas.LY - y) / (vy - vTop), k, kTopWall);
+  for (int m = k + 1; m <= gas.N; ++m) {
+    const L dx = x - gas.x[m], dy = y - gas.y[m];
+    const L dvx = vx - gas.vx[m], dvy = vy - gas.vy[m];
+    const L b = dx * dvx + dy * dvy;
+    if (b >= 0) continue;
+    const L v2 = dvx * dvx + dvy * dvy;
+    const L disc = b * b - v2 * (dx * dx + dy * dy - 1);
+    if (disc <= 0) continue;
+    p.offer((-b - std::sqrt(disc)) / v2, k, m);
+  }
+  return p;
+}
+
+// The true next event of the system: the earliest over every wall and every pair.
+inline Prediction recompute_next_event(const GasState& gas) {
+  Prediction next;
+  for (int k = 1; k <= gas.N; ++k) {
+    const Prediction e = recompute_entry(gas, k);
+    if (!e.found()) continue;
+    const bool entryTied = e.tied;
+    next.offer(e.t, k, e.partner);
+    if (next.i == k && entryTied) next.tied = true;
+  }
+  return next;
+}
+
+// Every entry is the earliest of its molecule's wall events and its events with higher molecules.
+inline ::testing::AssertionResult table_matches_recomputation(const GasState& gas) {
+  for (int k = 1; k <= gas.N; ++k) {
+    const Prediction e = recompute_entry(gas, k);
+    const double stored = gas.t_ij[k];
+    std::ostringstream where;
+    where.precision(17);
+    where << "molecule " << k << ": stored t=" << stored << " partner=" << gas.partner[k]
+          << ", recomputed t=" << static_cast<double>(e.t) << " partner=" << e.partner;
+    // A time of `never` is counted down like any other, so it only stays far above every real time.
+    if (!e.found()) {
+      if (stored < gas.never / 2) return ::testing::AssertionFailure() << where.str();
+      continue;
+    }
+    if (!times_agree(stored, e.t)) return ::testing::AssertionFailure() << where.str();
+    if (!e.tied && gas.partner[k] != e.partner) return ::testing::AssertionFailure() << where.str();
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Every centre within [0, LX] x [0, LY], up to `slack`.
+inline ::testing::AssertionResult centres_inside(const GasState& gas, double slack) {
+  for (int k = 1; k <= gas.N; ++k) {
+    if (gas.x[k] < -slack || gas.x[k] > gas.LX + slack || gas.y[k] < -slack || gas.y[k] > gas.LY + slack) {
+      return ::testing::AssertionFailure() << "molecule " << k << " at (" << gas.x[k] << ", " << gas.y[k]
+                                           << ") outside [0, " << gas.LX << "] x [0, " << gas.LY << "]";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// No two centres closer than `minimum`.
+inline ::testing::AssertionResult centres_apart(const GasState& gas, double minimum) {
+  for (int a = 1; a <= gas.N; ++a) {
+    for (int b = a + 1; b <= gas.N; ++b) {
+      const double d = std::hypot(gas.x[a] - gas.x[b], gas.y[a] - gas.y[b]);
+      if (d < minimum) {
+        return ::testing::AssertionFailure() << "molecules " << a << " and " << b << " are " << d << " apart";
+      }
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace gas::test

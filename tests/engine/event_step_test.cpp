@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine_test_support.h"
+#include "event_step.h"
+#include "table_repairs.h"
+
+namespace gas {
+namespace {
+
+using test::put;
+
+TEST(Selection, TakesTheEarliestEntryAndTheLowestIndexOnTies) {
+  struct Case {
+    const char* name;
+    std::vector<double> times;
+    int i;
+    double t;
+  };
+  const double never = variant(Program::Lunsett).never;
+  const Case cases[] = {
+      {"Unique", {3, 2, 5, 4}, 2, 2},
+      {"TieGoesToTheLowerIndex", {3, 1.5, 4, 1.5}, 2, 1.5},
+      {"NegativeTimeIsTheEarliest", {3, 1.5, -0.25, 1.5}, 3, -0.25},
+      {"OnlyTheLastHasAnEvent", {never, never, never, 7}, 4, 7},
+  };
+  for (const Case& c : cases) {
+    GasState gas(variant(Program::Lunsett));
+    gas.N = static_cast<int>(c.times.size());
+    for (int k = 1; k <= gas.N; ++k) {
+      gas.t_ij[k] = c.times[k - 1];
+      gas.partner[k] = -k;
+    }
+    int i = 0, j = 0;
+    double t = 0;
+    min_collision_time(gas, i, j, t);
+    EXPECT_EQ(i, c.i) << c.name;
+    EXPECT_EQ(j, -c.i) << c.name;
+    EXPECT_EQ(t, c.t) << c.name;
+  }
+}
+
+TEST(Selection, WithNoEventKnownLeavesTheMoleculeAsItWas) {
+  GasState gas(variant(Program::Corvale));
+  gas.N = 5;
+  for (int k = 1; k <= gas.N; ++k) {
+    put(gas, k, 2.0 * k, 3, 0, 0);
+    gas.partner[k] = kLeftWall;
+  }
+  rebuild_event_table(gas);
+  int i = 3, j = 0;
+  double t = 0;
+  min_collision_time(gas, i, j, t);
+  EXPECT_EQ(t, 1e10);
+  EXPECT_EQ(i, 3);
+}
+
+struct ContactCase {
+  const char* name;
+  Program program;
+  double vp;
+  double xi, yi, vxi, vyi;
+  int j;                    // partner code; 2 means the second molecule below
+  double xj, yj, vxj, vyj;  // the second molecule
+  double xiAfter, yiAfter, vxiAfter, vyiAfter, vxjAfter, vyjAfter;
+};
+
+class Contact : public ::testing::TestWithParam<ContactCase> {};
+
+// Box of 40 x 30 diameters.
+TEST_P(Contact, ResolvesTheCollision) {
+  const ContactCase& c = GetParam();
+  GasState gas(variant(c.program));
+  gas.N = 2;
+  gas.LX = 40;
+  gas.LY = 30;
+  gas.vp = c.vp;
+  put(gas, 1, c.xi, c.yi, c.vxi, c.vyi);
+  put(gas, 2, c.xj, c.yj, c.vxj, c.vyj);
+  contact(gas, 1, c.j);
+  constexpr double kRounding = 1e-15;
+  EXPECT_EQ(gas.x[1], c.xiAfter);
+  EXPECT_EQ(gas.y[1], c.yiAfter);
+  EXPECT_NEAR(gas.vx[1], c.vxiAfter, kRounding);
+  EXPECT_NEAR(gas.vy[1], c.vyiAfter, kRounding);
+  EXPECT_EQ(gas.x[2], c.xj);
+  EXPECT_EQ(gas.y[2], c.yj);
+  EXPECT_NEAR(gas.vx[2], c.vxjAfter, kRounding);
+  EXPECT_NEAR(gas.vy[2], c.vyjAfter, kRounding);
+}
+
+// Wall cases leave the second molecule alone and put the first exactly on the wall it has reached.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Contact,
+    ::testing::Values(
+        ContactCase{"HeadOnExchangesSpeeds", Program::Corvale, 0, 5, 5, 1, 0, 2, 6, 5, -1, 0, 5, 5, -1, 0, 1, 0},
+        ContactCase{"Glancing", Program::Lunsett, 0, 5, 5, 1, 0, 2, 5.6, 5.8, 0, 0,  //
+                    5, 5, 0.64, -0.48, 0.36, 0.48},
+        ContactCase{"LeftWall", Program::Lunsett, 0, 1e-12, 7, -0.5, 0.25, kLeftWall, 20, 20, 1, 1,  //
+                    0, 7, 0.5, 0.25, 1, 1},
+        ContactCase{"RightWall", Program::Corvale, 0, 40 - 1e-12, 7, 0.5, 0.25, kRightWall, 20, 20, 1, 1,  //
+                    40, 7, -0.5, 0.25, 1, 1},
+        ContactCase{"YZeroWall", Program::Brisken, -0.1, 3, -1e-12, 0.5, -0.25, kBottomWall, 20, 20, 1, 1,  //
+                    3, 0, 0.5, 0.25, 1, 1},
+        ContactCase{"YLimitWall", Program::Lunsett, 0, 3, 30 + 1e-12, 0.5, 0.25, kTopWall, 20, 20, 1, 1,  //
+                    3, 30, 0.5, -0.25, 1, 1},
+        ContactCase{"DescendingPistonSpeedsUp", Program::Brisken, -0.1, 3, 30, 0.5, 0.5, kTopWall, 20, 20, 1, 1,
+                    3, 30, 0.5, -0.7, 1, 1},
+        ContactCase{"RisingPistonSlowsDown", Program::Brisken, 0.1, 3, 30, 0.5, 0.5, kTopWall, 20, 20, 1, 1,  //
+                    3, 30, 0.5, -0.3, 1, 1},
+        ContactCase{"PistonAtRestIsAFixedWall", Program::Brisken, 0, 3, 30, 0.5, 0.5, kTopWall, 20, 20, 1, 1,
+                    3, 30, 0.5, -0.5, 1, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A wall event re-predicts its molecule and those that expected to meet it; a pair event both molecules
+// and theirs. Afterwards every entry is again the earliest of its molecule's events.
+TEST(Repair, AfterAnEventTheTableIsAsIfRecomputed) {
+  struct Case {
+    const char* name;
+    int expectedI;
+    int expectedJ;
+  };
+  for (const Case c : {Case{"WallEvent", 2, kLeftWall}, Case{"PairEvent", 3, 4}}) {
+    GasState gas(variant(Program::Lunsett));
+    gas.N = 6;
+    gas.LX = 40;
+    gas.LY = 30;
+    put(gas, 1, 2, 10, -1.5, 0);    // catches up with 2 at t = 1, unless 2 turns first
+    put(gas, 2, 0.5, 10, -1, 0);    // reaches the left wall at t = 0.5
+    put(gas, 3, 1.1, 20, -1, 0);    // its own left-wall event, at t = 1.1
+    put(gas, 4, 20, 25, 0, 0.25);
+    put(gas, 5, 25, 25, -0.25, 0);  // on course for 4
+    put(gas, 6, 30, 5, 0.3, 0.1);
+    // For the pair event, 3 instead closes in on 4 from below and meets it at t = 0.08.
+    if (c.expectedJ > 0) put(gas, 3, 20, 23.9, 0, 1.5);
+    rebuild_event_table(gas);
+    int i = 0, j = 0;
+    double t = 0;
+    min_collision_time(gas, i, j, t);
+    ASSERT_EQ(i, c.expectedI) << c.name;
+    ASSERT_EQ(j, c.expectedJ) << c.name;
+    mov(gas, t);
+    contact(gas, i, j);
+    reset_list(gas, i, j);
+    EXPECT_TRUE(test::table_matches_recomputation(gas)) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace gas
