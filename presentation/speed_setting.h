@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
+#include <optional>
 
 namespace gas {
 
@@ -25,6 +27,10 @@ class SpeedSetting {
 
   // The factor that a file's contents stand for, by the rules of load().
   static double parse(const QString& contents);
+
+  // The number a text begins with, blanks before it skipped, with the decimal point as separator
+  // whatever the locale ("2.5 x" gives 2.5); nothing when the text does not begin with a number.
+  static std::optional<double> leadingNumber(QStringView text);
 
  private:
   QString programFolder_;

@@ -1,0 +1,10 @@
+#include "caption_label.h"
+
+namespace gas {
+
+void CaptionLabel::setCaption(const QString& caption) {
+  setText(caption);
+  emit Change();
+}
+
+}  // namespace gas

@@ -1,0 +1,22 @@
+#include "speed_dialog.h"
+
+#include <QPointer>
+
+#include "speed_dialog_form.h"
+#include "speed_setting.h"
+
+namespace gas {
+
+double showSpeedDialog(QWidget* owner, QPoint screenTopLeft, double currentFactor) {
+  QPointer<frmSpeed> dialog = new frmSpeed(owner);
+  dialog->move(screenTopLeft);
+  dialog->lblSpeedValue->setCaption(frmSpeed::numberText(currentFactor));
+  dialog->exec();
+  // The dialog goes with its owner if the program ends while it is open; the factor then stays.
+  if (!dialog) return currentFactor;
+  const double chosen = SpeedSetting::leadingNumber(dialog->resultText()).value_or(currentFactor);
+  delete dialog;
+  return chosen;
+}
+
+}  // namespace gas

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QScrollBar>
+#include <QString>
+
+#include "caption_label.h"
+#include "picture_box.h"
+
+namespace gas {
+
+// The animation-speed dialog `frmSpeed`: a scroll bar over the exponent of the factor, 0.1 at the left
+// end, 1 in the middle and 10 at the right end, with the factor shown above it to at most two decimals.
+// It has no buttons: what it shows when it is closed, with the close control or Esc, is the result.
+class frmSpeed : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit frmSpeed(QWidget* parent = nullptr);
+
+  // A number as the window system writes it: up to 15 significant digits, no trailing zeros.
+  static QString numberText(double value);
+
+  // The shown factor as text, set when the dialog closes; empty until then.
+  const QString& resultText() const { return resultText_; }
+
+  // The window's own drawing surface, behind the controls, that carries the instructions.
+  PictureBox* surface;
+  QScrollBar* hsbSpeed;
+  CaptionLabel* lblSpeedValue;
+  QLabel* Label1;
+  QLabel* Label2;
+
+  // The scroll position changed: the caption shows its factor.
+  void hsbSpeed_Change();
+  // The thumb is being dragged: the caption follows it.
+  void hsbSpeed_Scroll();
+  // The caption was set from outside: the scroll bar moves to the nearest position.
+  void lblSpeedValue_Change();
+  // The dialog is closing, for whatever reason: the shown value becomes the result.
+  void Form_QueryUnload();
+
+ protected:
+  void done(int result) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Form_Load();
+
+  // True while the dialog writes the caption itself, so that the caption does not move the bar back.
+  bool writingCaption_ = false;
+  QString resultText_;
+};
+
+}  // namespace gas
