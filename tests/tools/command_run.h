@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdlib>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "experiment_command.h"
+#include "experiment_options.h"
+
+namespace gas {
+
+struct CommandRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+inline CommandRun run_command(const std::vector<std::string>& args) {
+  const std::vector<std::string_view> views(args.begin(), args.end());
+  std::ostringstream out, err;
+  const int status = run_gas_experiment(views, out, err);
+  return {status, out.str(), err.str()};
+}
+
+inline ExperimentOptions options_from(const std::vector<std::string>& args) {
+  const std::vector<std::string_view> views(args.begin(), args.end());
+  ParsedArguments parsed = parse_arguments(views);
+  if (const auto* error = std::get_if<ArgumentError>(&parsed)) ADD_FAILURE() << error->message;
+  return std::get<ExperimentOptions>(std::move(parsed));
+}
+
+// The number after "key": in a JSON text, looked for after `within` (an enclosing member's key) when given.
+inline double json_number(const std::string& json, std::string_view key, std::string_view within = {}) {
+  std::size_t from = 0;
+  if (!within.empty()) from = json.find("\"" + std::string(within) + "\": ");
+  const std::string pattern = "\"" + std::string(key) + "\": ";
+  const std::size_t at = json.find(pattern, from);
+  if (from == std::string::npos || at == std::string::npos) {
+    ADD_FAILURE() << "no number " << key << " in " << json;
+    return 0;
+  }
+  return std::strtod(json.c_str() + at + pattern.size(), nullptr);
+}
+
+}  // namespace gas

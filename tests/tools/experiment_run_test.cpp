@@ -1,0 +1,155 @@
+#include <cmath>
+
+#include "command_run.h"
+#include "experiment.h"
+#include "piston.h"
+
+namespace gas {
+namespace {
+
+// A collision takes the centre separation, 1 to within the rounding of the advance, as its unit normal; a
+// few thousand collisions stay far below this, while a lost or doubled impulse shows at the 1e-2 level.
+constexpr double kEnergyTolerance = 1e-10;
+// Rounding of positions advanced in thousands of steps; a mishandled wall shows as a sizeable fraction of a
+// diameter.
+constexpr double kGeometryTolerance = 1e-9;
+
+struct ProgramRun {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+class ShortRun : public ::testing::TestWithParam<ProgramRun> {};
+
+TEST_P(ShortRun, ReportsEveryFigureAndTheyMakePhysicalSense) {
+  const CommandRun run = run_command(GetParam().args);
+  ASSERT_EQ(run.status, kExitDone) << run.err;
+  const std::string& json = run.out;
+  for (const char* key : {"program", "n", "seed", "box_px", "LX", "LY", "LY0", "dt", "sim_time", "passes",
+                          "redraws", "events", "pair_collisions", "wall_collisions", "wall_impulse",
+                          "pair_impulse", "kinetic_energy_initial", "kinetic_energy_final", "momentum_final",
+                          "mean_square_speed_final", "fraction_left_final", "min_pair_distance",
+                          "max_wall_excursion", "negative_event_times", "most_negative_event_time",
+                          "wall_seconds", "events_per_second"}) {
+    EXPECT_NE(json.find("\"" + std::string(key) + "\": "), std::string::npos) << key;
+  }
+
+  const double energyBefore = json_number(json, "kinetic_energy_initial");
+  const double energyAfter = json_number(json, "kinetic_energy_final");
+  EXPECT_NEAR(energyAfter / energyBefore, 1.0, kEnergyTolerance);
+  EXPECT_NEAR(json_number(json, "mean_square_speed_final"), 2 * energyAfter / json_number(json, "n"), 1e-12);
+
+  const double pairs = json_number(json, "pair_collisions");
+  EXPECT_GT(pairs, 0);
+  EXPECT_GT(json_number(json, "pair_impulse"), 0);
+  double walls = 0;
+  for (const char* code : {"-1", "-2", "-3", "-4"}) {
+    const double hits = json_number(json, code, "wall_collisions");
+    const double impulse = json_number(json, code, "wall_impulse");
+    walls += hits;
+    EXPECT_EQ(hits > 0, impulse > 0) << code;
+  }
+  EXPECT_EQ(walls + pairs, json_number(json, "events"));
+
+  const double fraction = json_number(json, "fraction_left_final");
+  EXPECT_GE(fraction, 0);
+  EXPECT_LE(fraction, 1);
+  EXPECT_GT(json_number(json, "min_pair_distance"), 1 - kGeometryTolerance);
+  EXPECT_LT(json_number(json, "max_wall_excursion"), kGeometryTolerance);
+  EXPECT_EQ(json_number(json, "negative_event_times"), 0);
+  EXPECT_GT(json_number(json, "redraws"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, ShortRun,
+    ::testing::Values(
+        ProgramRun{"LunsettWallBroken",
+                   {"--program", "lunsett", "--n", "50", "--seed", "3", "--until-time", "60", "--at", "0", "break"}},
+        ProgramRun{"Corvale", {"--program", "corvale", "--n", "50", "--seed", "3", "--until-time", "30"}},
+        ProgramRun{"BriskenPistonAtRest", {"--program", "brisken", "--n", "50", "--seed", "3", "--until-time", "30"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TimedAction {
+  const char* name;
+  std::vector<std::string> setup;  // program, seed and the actions before the one under test
+  double time;
+  const char* action;
+};
+
+class ActionTiming : public ::testing::TestWithParam<TimedAction> {};
+
+// A run that stops at T ends at the first pass boundary at or after T; the action must land exactly there.
+TEST_P(ActionTiming, AppliesAtTheFirstPassBoundaryAtOrAfterItsTime) {
+  const TimedAction& c = GetParam();
+  const std::string time = std::to_string(c.time);
+  std::vector<std::string> untilT = c.setup;
+  untilT.insert(untilT.end(), {"--until-time", time});
+  const double boundary = run_experiment(options_from(untilT)).simTime;
+
+  std::vector<std::string> withAction = c.setup;
+  withAction.insert(withAction.end(), {"--until-time", std::to_string(c.time + 5), "--at", time, c.action});
+  const ExperimentResult result = run_experiment(options_from(withAction));
+  const ActionRecord& applied = result.actions.back();
+  ASSERT_TRUE(applied.appliedAt.has_value());
+  EXPECT_EQ(*applied.appliedAt, boundary);
+  EXPECT_GE(*applied.appliedAt, c.time);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Actions, ActionTiming,
+    ::testing::Values(
+        TimedAction{"BreakAtTheStart", {"--program", "lunsett", "--seed", "5"}, 0, "break"},
+        TimedAction{"BreakMidStep", {"--program", "lunsett", "--seed", "5"}, 7.3, "break"},
+        TimedAction{"ReverseAfterBreak", {"--program", "lunsett", "--seed", "5", "--at", "2", "break"}, 7.3,
+                    "reverse"},
+        TimedAction{"Piston", {"--program", "brisken", "--n", "40", "--seed", "5"}, 3.01, "piston"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ActionAfterTheRun, IsReportedUnapplied) {
+  const ExperimentResult result =
+      run_experiment(options_from({"--program", "brisken", "--n", "20", "--seed", "1", "--until-time", "1", "--at",
+                                   "2", "piston"}));
+  EXPECT_FALSE(result.actions.front().appliedAt.has_value());
+  EXPECT_EQ(result.LY, result.LY0);
+}
+
+// Compressing faster than quasi-statically heats a gas more than the reversible adiabat, on which a
+// two-dimensional ideal gas keeps T * area constant; a compression followed by the same expansion can
+// therefore only leave the gas warmer.
+TEST(BriskenPiston, CompressionHeatsAtLeastAsMuchAsTheAdiabatAndACycleLeavesTheGasWarmer) {
+  const ExperimentResult compressed = run_experiment(
+      options_from({"--program", "brisken", "--n", "50", "--seed", "2", "--until-time", "160", "--at", "0", "piston"}));
+  EXPECT_EQ(compressed.pistonStops, 1);
+  EXPECT_NEAR(compressed.LY, kPistonBottomShare * compressed.LY0, 0.01);
+  const double heating = compressed.kineticEnergyFinal / compressed.kineticEnergyInitial;
+  EXPECT_GT(heating, compressed.LY0 / compressed.LY);
+  EXPECT_LT(heating, 2 * compressed.LY0 / compressed.LY);
+
+  const ExperimentResult cycled = run_experiment(options_from({"--program", "brisken", "--n", "50", "--seed", "2",
+                                                               "--until-time", "320", "--at", "0", "piston", "--at",
+                                                               "150", "piston"}));
+  EXPECT_EQ(cycled.pistonStops, 2);
+  EXPECT_EQ(cycled.LY, cycled.LY0);
+  EXPECT_GT(cycled.kineticEnergyFinal, cycled.kineticEnergyInitial);
+}
+
+// Hard-disk dynamics are reversible: after the reversal the gas retraces its expansion and is back in the
+// left chamber, where it was when the wall broke, after as long again.
+TEST(LunsettReversal, BringsTheExpandedGasBackIntoTheLeftChamber) {
+  std::vector<RedrawSample> samples;
+  const ExperimentResult result = run_experiment(
+      options_from({"--program", "lunsett", "--n", "50", "--seed", "7", "--until-time", "61", "--at", "0", "break",
+                    "--at", "30", "reverse"}),
+      [&](const RedrawSample& s) { samples.push_back(s); });
+  const double reversedAt = *result.actions.back().appliedAt;
+  const auto fractionAt = [&](double t) {
+    return std::min_element(samples.begin(), samples.end(), [t](const auto& a, const auto& b) {
+             return std::abs(a.simTime - t) < std::abs(b.simTime - t);
+           })->fractionLeft;
+  };
+  EXPECT_LT(fractionAt(reversedAt), 0.7);
+  EXPECT_EQ(fractionAt(2 * reversedAt), 1.0);
+}
+
+}  // namespace
+}  // namespace gas

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "closest_pair.h"
+#include "gas_measures.h"
+#include "random_source.h"
+
+namespace gas {
+namespace {
+
+double brute_force_min_distance(const GasState& gas) {
+  double best = std::numeric_limits<double>::infinity();
+  for (int i = 1; i <= gas.N; ++i) {
+    for (int j = i + 1; j <= gas.N; ++j) {
+      const double dx = gas.x[i] - gas.x[j];
+      const double dy = gas.y[i] - gas.y[j];
+      best = std::min(best, std::sqrt(dx * dx + dy * dy));
+    }
+  }
+  return best;
+}
+
+struct Scatter {
+  const char* name;
+  int n;
+  double width;  // a narrow box piles many centres up at nearly the same x
+};
+
+class ClosestPair : public ::testing::TestWithParam<Scatter> {};
+
+// The sweep keeps its order between calls: every call, after the molecules have moved, must still find the
+// closest pair.
+TEST_P(ClosestPair, MatchesEveryPairComparedAcrossMoves) {
+  const Scatter& c = GetParam();
+  GasState gas;
+  gas.N = c.n;
+  RandomSource random(static_cast<std::uint64_t>(c.n));
+  for (int k = 1; k <= c.n; ++k) {
+    gas.x[k] = random.uniform() * c.width;
+    gas.y[k] = random.uniform() * 30;
+    gas.vx[k] = random.uniform() - 0.5;
+    gas.vy[k] = random.uniform() - 0.5;
+  }
+  ClosestPairSweep sweep;
+  for (int move = 0; move < 20; ++move) {
+    EXPECT_EQ(sweep.minDistance(gas), brute_force_min_distance(gas)) << "move " << move;
+    for (int k = 1; k <= c.n; ++k) {
+      gas.x[k] += gas.vx[k];
+      gas.y[k] += gas.vy[k];
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scatters, ClosestPair,
+                         ::testing::Values(Scatter{"Five", 5, 40}, Scatter{"Fifty", 50, 40},
+                                           Scatter{"TwoHundred", 200, 40}, Scatter{"NarrowColumn", 60, 0.01}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ClosestPair, CentresOnOneVerticalLine) {
+  GasState gas;
+  gas.N = 4;
+  const double ys[] = {0, 3.1, 1.5, 6};
+  for (int k = 1; k <= 4; ++k) {
+    gas.x[k] = 2;
+    gas.y[k] = ys[k - 1];
+  }
+  EXPECT_DOUBLE_EQ(ClosestPairSweep().minDistance(gas), 1.5);
+}
+
+struct Position {
+  const char* name;
+  double x, y;
+  double excursion;
+};
+
+class WallExcursion : public ::testing::TestWithParam<Position> {};
+
+TEST_P(WallExcursion, IsTheDistanceBeyondTheNearestWallOrZeroInside) {
+  const Position& c = GetParam();
+  GasState gas;
+  gas.N = 2;
+  gas.LX = 10;
+  gas.LY = 8;
+  gas.x[1] = 5;
+  gas.y[1] = 4;
+  gas.x[2] = c.x;
+  gas.y[2] = c.y;
+  EXPECT_DOUBLE_EQ(max_wall_excursion(gas), c.excursion);
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, WallExcursion,
+                         ::testing::Values(Position{"Inside", 9.5, 0.5, 0}, Position{"OnTheCorner", 10, 8, 0},
+                                           Position{"BeyondLeft", -0.25, 4, 0.25},
+                                           Position{"BeyondRight", 10.5, 4, 0.5},
+                                           Position{"BelowFloor", 3, -1, 1},
+                                           Position{"AboveTopAndRight", 10.125, 8.375, 0.375}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace gas
