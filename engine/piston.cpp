@@ -1,6 +1,7 @@
 #include "piston.h"
 
 #include <cmath>
+#include <limits>
 
 #include "table_repairs.h"
 
@@ -26,7 +27,13 @@ void piston_command(GasState& gas) {
   repair_after_piston_change(gas, gas.vp < 0);
 }
 
-void piston_advance(GasState& gas, double tau) { gas.LY += gas.vp * tau; }
+void piston_advance(GasState& gas, double tau) {
+  gas.LY = gas.vp > 0 && tau >= piston_time_to_top(gas) ? gas.LY0 : gas.LY + gas.vp * tau;
+}
+
+double piston_time_to_top(const GasState& gas) {
+  return gas.vp > 0 ? (gas.LY0 - gas.LY) / gas.vp : std::numeric_limits<double>::infinity();
+}
 
 bool piston_stop_test(GasState& gas) {
   const bool rising = gas.vp > 0 && gas.LY >= gas.LY0;

@@ -16,7 +16,11 @@ void piston_prepare(GasState& gas);
 // expansion from the bottom, then repairs the event table. The run loop must select afresh.
 void piston_command(GasState& gas);
 
+// Moves the piston on by tau; a rising piston that gets to the top within tau is put exactly on it.
 void piston_advance(GasState& gas, double tau);
+
+// Time until a rising piston reaches the top; infinity while it is not rising.
+double piston_time_to_top(const GasState& gas);
 
 // Stops a piston that has reached or passed an end (a rising one is put exactly at the top) and repairs
 // the event table. Returns whether it stopped; the run loop must then select afresh.

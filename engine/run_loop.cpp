@@ -44,6 +44,15 @@ bool RunLoop::pass() {
     tau = tmin_;
     tmin_ = 0;
   }
+  // A rising piston comes to rest exactly at the top, and the molecules under it were predicted against a
+  // piston still moving up: the pass ends where the piston gets there, so that none is left above it.
+  if (variant_.topWall == TopWall::Piston) {
+    const double toTop = piston_time_to_top(gas_);
+    if (tau > toTop) {
+      tmin_ += tau - toTop;
+      tau = toTop;
+    }
+  }
   mov(gas_, tau);
   // The piston moves with the molecules, so that an event is resolved against the piston where it is at
   // that instant and every prediction is made from positions of one and the same instant.

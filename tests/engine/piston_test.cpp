@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine_test_support.h"
+#include "run_loop.h"
+#include "table_repairs.h"
+
+namespace gas {
+namespace {
+
+using test::put;
+
+const ProgramVariant& brisken() { return variant(Program::Brisken); }
+
+struct CommandCase {
+  const char* name;
+  double height;  // share of the top position
+  int motion;     // -1 compressing, 0 at rest, +1 expanding
+  int after;
+};
+
+class PistonCommand : public ::testing::TestWithParam<CommandCase> {};
+
+// The gas is placed under the piston wherever it stands, then the command is given; the table must be
+// valid again afterwards, whichever entries the repair chose to recompute.
+TEST_P(PistonCommand, StartsOrReversesThePistonAndRepairsTheTable) {
+  const CommandCase& c = GetParam();
+  GasState gas = test::empty_box(Program::Brisken, 120);
+  gas.LY = c.height * gas.LY0;
+  gas.vp = c.motion * gas.vpmax;
+  RandomSource random(17);
+  initial(gas, brisken(), random);
+  piston_command(gas);
+  EXPECT_EQ(gas.vp, c.after * gas.vpmax);
+  EXPECT_EQ(gas.LY, c.height * gas.LY0);
+  EXPECT_TRUE(test::table_matches_recomputation(gas));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, PistonCommand,
+                         ::testing::Values(CommandCase{"AtTheTopCompresses", 1.0, 0, -1},
+                                           CommandCase{"CompressingReverses", 0.6, -1, +1},
+                                           CommandCase{"JustStartedCompressingReverses", 1.0, -1, +1},
+                                           CommandCase{"ExpandingReverses", 0.6, +1, -1},
+                                           CommandCase{"AtTheBottomExpands", 0.3, 0, +1},
+                                           CommandCase{"BelowTheBottomExpands", 0.299, 0, +1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A real gas under the piston, run by the loop; the piston is commanded between passes.
+class PistonRun : public ::testing::Test {
+ protected:
+  PistonRun() : gas(test::placed_gas(Program::Brisken, 60, 23)), loop(brisken(), gas) {
+    loop.prepare(1.0);
+    loop.hooks.pistonStopped = [this] { ++stops; };
+  }
+
+  // Runs until the piston stops; returns the height before the stopping pass and the advance of that pass.
+  void runUntilStopped(double& heightBefore, double& advance) {
+    const int stopsBefore = stops;
+    while (stops == stopsBefore) {
+      heightBefore = gas.LY;
+      const double t = loop.simulatedTime();
+      loop.pass();
+      advance = loop.simulatedTime() - t;
+    }
+  }
+
+  GasState gas;
+  RunLoop loop;
+  int stops = 0;
+};
+
+TEST_F(PistonRun, CompressionStopsWhereItPassesTheBottomAndExpansionExactlyAtTheTop) {
+  const double bottom = 0.3 * gas.LY0;
+  const double speed = gas.LY0 / 200;
+  double heightBefore = 0, advance = 0;
+
+  loop.pistonCommand();
+  EXPECT_EQ(gas.vp, -speed);
+  runUntilStopped(heightBefore, advance);
+  EXPECT_GT(heightBefore, bottom);
+  EXPECT_LE(gas.LY, bottom);
+  EXPECT_NE(gas.LY, bottom);  // not put onto the bottom position
+  EXPECT_NEAR(gas.LY, heightBefore - speed * advance, 1e-12);
+  EXPECT_EQ(gas.vp, 0.0);
+  EXPECT_EQ(loop.tmin(), 0.0);
+  EXPECT_TRUE(test::table_matches_recomputation(gas));
+
+  loop.pistonCommand();
+  EXPECT_EQ(gas.vp, speed);
+  runUntilStopped(heightBefore, advance);
+  EXPECT_LT(heightBefore, gas.LY0);
+  EXPECT_EQ(gas.LY, gas.LY0);
+  EXPECT_EQ(gas.vp, 0.0);
+  EXPECT_EQ(stops, 2);
+  EXPECT_TRUE(test::table_matches_recomputation(gas));
+}
+
+TEST_F(PistonRun, AMoleculeThatExpectedTheStoppingPistonIsPredictedAnew) {
+  // The piston is one half step above the bottom; molecule 1 sinks more slowly than the piston, so the
+  // piston would catch it, until it stops.
+  const double bottom = 0.3 * gas.LY0;
+  gas.LY = bottom + 0.5 * gas.vpmax * loop.dt();
+  gas.vp = -gas.vpmax;
+  gas.N = 5;
+  for (int k = 2; k <= gas.N; ++k) put(gas, k, 6.0 * k, 2, 0, 0);
+  put(gas, 1, 4, gas.LY - 0.3, 0, -0.5 * gas.vpmax);
+  rebuild_event_table(gas);
+  loop.selectAfresh();
+  ASSERT_EQ(gas.partner[1], kTopWall);
+  loop.pass();
+  ASSERT_EQ(stops, 1);
+  EXPECT_EQ(gas.partner[1], kBottomWall);
+  EXPECT_DOUBLE_EQ(gas.t_ij[1], gas.y[1] / (0.5 * gas.vpmax));
+  for (int k = 2; k <= gas.N; ++k) EXPECT_EQ(gas.t_ij[k], gas.never) << "molecule " << k << " stands still";
+}
+
+// A molecule just under the piston as it reaches the top: one rising more slowly than the piston, one
+// that meets it in the pass in which it arrives and leaves it almost at rest. The piston stops at the top
+// and neither may be left above it.
+TEST_F(PistonRun, NoMoleculeIsLeftAboveThePistonThatStopsAtTheTop) {
+  struct Case {
+    const char* name;
+    double vy;   // in piston speeds
+    double gap;  // below the piston, in piston advances of one step
+  };
+  // The second meets the piston three quarters into a step, after the piston has passed the top.
+  constexpr double kAlmostTwice = 2.0 - 1e-4;
+  for (const Case c : {Case{"SlowerThanThePiston", 0.9, 1e-7},
+                       Case{"BouncesOffItNearlyToRest", kAlmostTwice, 0.75 * (kAlmostTwice - 1)}}) {
+    const double step = gas.vpmax * loop.dt();
+    gas.N = 5;
+    gas.LY = gas.LY0 - 0.5 * step;
+    gas.vp = gas.vpmax;
+    for (int k = 2; k <= gas.N; ++k) put(gas, k, 6.0 * k, 2, 0, 0);
+    put(gas, 1, 4, gas.LY - c.gap * step, 0, c.vy * gas.vpmax);
+    rebuild_event_table(gas);
+    loop.selectAfresh();
+    const int stopsBefore = stops;
+    while (stops == stopsBefore) loop.pass();
+    EXPECT_EQ(gas.LY, gas.LY0) << c.name;
+    EXPECT_TRUE(test::centres_inside(gas, 0)) << c.name;
+    const double t = loop.simulatedTime();
+    for (int p = 0; p < 10; ++p) loop.pass();
+    EXPECT_GE(loop.simulatedTime(), t) << c.name << ": the loop ran backwards";
+    EXPECT_TRUE(test::centres_inside(gas, 0)) << c.name;
+  }
+}
+
+TEST(PistonDisplay, BoxHeightInPixelsFollowsThePiston) {
+  struct Case {
+    double height;  // share of the top position
+    int pixels;
+  };
+  // 520 pixels: the top position is 31.5 diameters; the drawn box is 2 r = 0.98 taller than the centre range.
+  for (const Case c : {Case{1.0, 520}, Case{0.65, 343}, Case{0.3, 167}}) {
+    GasState gas(brisken());
+    configure_box(gas, brisken(), 780, 520);
+    piston_prepare(gas);
+    gas.LY = c.height * gas.LY0;
+    EXPECT_EQ(piston_box_height_px(gas, brisken(), 520), c.pixels) << c.height;
+  }
+}
+
+}  // namespace
+}  // namespace gas
