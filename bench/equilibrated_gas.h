@@ -1,0 +1,24 @@
+#pragma once
+
+#include "gas_state.h"
+#include "random_source.h"
+#include "run_loop.h"
+
+namespace gas {
+
+// A program's gas set up as at the start of a run (Lunsett with its wall broken at once) and run until it
+// has forgotten its starting arrangement.
+class EquilibratedGas {
+ public:
+  EquilibratedGas(Program program, int n);
+  EquilibratedGas(const EquilibratedGas&) = delete;
+  EquilibratedGas& operator=(const EquilibratedGas&) = delete;
+
+  GasState gas;
+  RunLoop loop;
+
+ private:
+  RandomSource random_;
+};
+
+}  // namespace gas

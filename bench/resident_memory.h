@@ -1,0 +1,8 @@
+#pragma once
+
+namespace gas {
+
+// This process's resident set in KiB, from /proc/self/statm; 0 where that cannot be read.
+double resident_kib();
+
+}  // namespace gas
