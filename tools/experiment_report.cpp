@@ -28,12 +28,7 @@ void actions(JsonWriter& json, const std::vector<ActionRecord>& records) {
     json.beginObject();
     json.member("action", action_name(record.requested.action));
     json.member("at", record.requested.time);
-    json.key("applied_at");
-    if (record.appliedAt) {
-      json.value(*record.appliedAt);
-    } else {
-      json.null();
-    }
+    json.member("applied_at", record.appliedAt);
     json.endObject();
   }
   json.endArray();
@@ -47,11 +42,7 @@ void write_experiment_json(std::ostream& out, const ExperimentResult& r) {
   json.member("program", variant(r.program).name);
   json.member("n", r.n);
   json.member("seed", r.seed);
-  json.key("box_px");
-  json.beginArray();
-  json.value(r.box.width);
-  json.value(r.box.height);
-  json.endArray();
+  json.pairMember("box_px", r.box.width, r.box.height);
   json.member("speed", r.speed);
   json.member("LX", r.LX);
   json.member("LY", r.LY);
@@ -75,21 +66,12 @@ void write_experiment_json(std::ostream& out, const ExperimentResult& r) {
   json.member("kinetic_energy_final", r.kineticEnergyFinal);
   json.member("kinetic_energy_relative_change",
               (r.kineticEnergyFinal - r.kineticEnergyInitial) / r.kineticEnergyInitial);
-  json.key("momentum_final");
-  json.beginArray();
-  json.value(r.momentumFinal.px);
-  json.value(r.momentumFinal.py);
-  json.endArray();
+  json.pairMember("momentum_final", r.momentumFinal.px, r.momentumFinal.py);
   json.member("mean_square_speed_final", r.meanSquareSpeedFinal);
   json.member("fraction_left_final", r.fractionLeftFinal);
   json.member("fraction_left_rule", r.program == Program::Lunsett ? "x < LXW" : "x < LX/2");
 
-  json.key("min_pair_distance");
-  if (r.minPairDistance) {
-    json.value(*r.minPairDistance);
-  } else {
-    json.null();
-  }
+  json.member("min_pair_distance", r.minPairDistance);
   json.member("max_wall_excursion", r.maxWallExcursion);
   json.member("negative_event_times", r.negativeEventTimes);
   json.member("most_negative_event_time", r.mostNegativeEventTime);

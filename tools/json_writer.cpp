@@ -79,6 +79,22 @@ void JsonWriter::value(std::uint64_t number) {
   out_ << number;
 }
 
+void JsonWriter::value(const std::optional<double>& number) {
+  if (number) {
+    value(*number);
+  } else {
+    null();
+  }
+}
+
+void JsonWriter::pairMember(std::string_view name, double first, double second) {
+  key(name);
+  beginArray();
+  value(first);
+  value(second);
+  endArray();
+}
+
 void JsonWriter::null() {
   beforeValue();
   out_ << "null";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,11 @@ class JsonWriter {
   void value(std::uint64_t number);
   void value(int number) { value(static_cast<std::int64_t>(number)); }
   void value(std::string_view text);
+  void value(const std::optional<double>& number);  // null when there is none
   void null();
+
+  // A member whose value is a two-element array.
+  void pairMember(std::string_view name, double first, double second);
 
   template <typename T>
   void member(std::string_view name, const T& v) {
