@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <vector>
+
+#include "disc_stamp.h"
 
 namespace gas {
 
@@ -19,28 +22,39 @@ constexpr int kPistonFaceRows = 2;
 
 QColor buttonFace() { return QGuiApplication::palette().color(QPalette::Button); }
 
-void drawDisc(PictureBox& picB, QPoint centre, const QColor& fill, const QColor& outline) {
-  picB.setFillColor(fill);
-  picB.Circle(centre.x(), centre.y(), r_pix, outline);
-}
+// The circles of one redraw in drawing order; they go onto the box together, erasing and drawing alike.
+class Circles {
+ public:
+  explicit Circles(int count) { discs_.reserve(2 * count); }
 
-// Draws the same circle as the previous redraw did, in the background colour.
-void eraseOld(PictureBox& picB, const MoleculeDisplayState& state, int k) {
-  drawDisc(picB, QPoint(state.px_old[k], state.py_old[k]), state.col_back, state.col_back);
-}
+  void draw(QPoint centre, const QColor& fill, const QColor& outline) { discs_.push_back({centre, fill, outline}); }
+  void draw(QPoint centre, const QColor& colour) { draw(centre, colour, colour); }
+
+  // The circle of molecule k drawn by the previous redraw, again in the background colour.
+  void eraseOld(const MoleculeDisplayState& state, int k) {
+    draw(QPoint(state.px_old[k], state.py_old[k]), state.col_back);
+  }
+
+  void paintOn(PictureBox& picB) const {
+    picB.paintPixels([this](QImage& image) { return drawDiscs(image, discs_, r_pix); });
+  }
+
+ private:
+  std::vector<Disc> discs_;
+};
 
 void remember(MoleculeDisplayState& state, int k, QPoint centre) {
   state.px_old[k] = centre.x();
   state.py_old[k] = centre.y();
 }
 
-void drawLunsettMolecule(PictureBox& picB, const GasState& gas, MoleculeDisplayState& state, int k,
+void drawLunsettMolecule(Circles& circles, const GasState& gas, MoleculeDisplayState& state, int k,
                          const QColor& unselected) {
   const QPoint centre = moleculePixelCentre(Program::Lunsett, gas, k, 0);
   if (k == state.sel_mol) {
-    drawDisc(picB, centre, kLunsettSelectedFill, kLunsettSelectedOutline);
+    circles.draw(centre, kLunsettSelectedFill, kLunsettSelectedOutline);
   } else {
-    drawDisc(picB, centre, unselected, unselected);
+    circles.draw(centre, unselected);
   }
   remember(state, k, centre);
 }
@@ -50,47 +64,41 @@ void drawLunsettMolecule(PictureBox& picB, const GasState& gas, MoleculeDisplayS
 void showMoleculesLunsett(PictureBox& picB, const GasState& gas, MoleculeDisplayState& state, bool twoPassMode,
                           bool demonstrationRun, const std::function<void()>& drawWall) {
   if (drawWall) drawWall();
-  picB.setFillStyle(PictureBox::FillStyle::Solid);
+  Circles circles(gas.N);
   if (twoPassMode) {
     if (!state.no_erase) {
-      for (int k = 1; k <= gas.N; ++k) eraseOld(picB, state, k);
+      for (int k = 1; k <= gas.N; ++k) circles.eraseOld(state, k);
     }
-    for (int k = 1; k <= gas.N; ++k) drawLunsettMolecule(picB, gas, state, k, kMoleculeColour);
+    for (int k = 1; k <= gas.N; ++k) drawLunsettMolecule(circles, gas, state, k, kMoleculeColour);
   } else {
-    const QColor unselected = demonstrationRun ? kDemonstrationColour : kMoleculeColour;
+    const QColor& unselected = demonstrationRun ? kDemonstrationColour : kMoleculeColour;
     for (int k = 1; k <= gas.N; ++k) {
-      if (!state.no_erase) eraseOld(picB, state, k);
-      drawLunsettMolecule(picB, gas, state, k, unselected);
+      if (!state.no_erase) circles.eraseOld(state, k);
+      drawLunsettMolecule(circles, gas, state, k, unselected);
     }
   }
+  circles.paintOn(picB);
   state.no_erase = false;
 }
 
 void showMoleculesCorvale(PictureBox& picB, const GasState& gas, MoleculeDisplayState& state, bool autoRedraw) {
-  picB.setFillStyle(PictureBox::FillStyle::Solid);
+  Circles circles(gas.N);
   if (autoRedraw) {
     picB.Cls();
-    picB.setForeColor(kMoleculeColour);
-    picB.setFillColor(kMoleculeColour);
     for (int k = 1; k <= gas.N; ++k) {
       const QPoint centre = moleculePixelCentre(Program::Corvale, gas, k, 0);
-      if (k == state.sel_mol) {
-        drawDisc(picB, centre, kCorvaleSelected, kCorvaleSelected);
-        picB.setFillColor(kMoleculeColour);
-      } else {
-        picB.Circle(centre.x(), centre.y(), r_pix, picB.ForeColor());
-      }
+      circles.draw(centre, k == state.sel_mol ? kCorvaleSelected : kMoleculeColour);
     }
-    return;
+  } else {
+    for (int k = 1; k <= gas.N; ++k) {
+      // (0, 0) marks a molecule that has not been drawn since it was placed.
+      if (state.px_old[k] + state.py_old[k] != 0) circles.eraseOld(state, k);
+      const QPoint centre = moleculePixelCentre(Program::Corvale, gas, k, 0);
+      circles.draw(centre, k == state.sel_mol ? kCorvaleSelected : kMoleculeColour);
+      remember(state, k, centre);
+    }
   }
-  for (int k = 1; k <= gas.N; ++k) {
-    // (0, 0) marks a molecule that has not been drawn since it was placed.
-    if (state.px_old[k] + state.py_old[k] != 0) eraseOld(picB, state, k);
-    const QPoint centre = moleculePixelCentre(Program::Corvale, gas, k, 0);
-    const QColor& colour = k == state.sel_mol ? kCorvaleSelected : kMoleculeColour;
-    drawDisc(picB, centre, colour, colour);
-    remember(state, k, centre);
-  }
+  circles.paintOn(picB);
 }
 
 void showMoleculesBrisken(PictureBox& picB, const GasState& gas, MoleculeDisplayState& state,
@@ -101,14 +109,13 @@ void showMoleculesBrisken(PictureBox& picB, const GasState& gas, MoleculeDisplay
     picB.Box(0, state.piston_px - kPistonFaceRows, width, state.piston_px - 1, buttonFace(), true);
   }
   state.piston_px_prev = state.piston_px;
-  const QColor unselected = demonstrationRun ? kDemonstrationColour : kMoleculeColour;
-  picB.setFillStyle(PictureBox::FillStyle::Solid);
+  const QColor& unselected = demonstrationRun ? kDemonstrationColour : kMoleculeColour;
+  Circles circles(gas.N);
   for (int k = 1; k <= gas.N; ++k) {
-    const QColor& colour = k == state.sel_mol ? kBriskenSelected : unselected;
-    picB.setForeColor(colour);
     const QPoint centre = moleculePixelCentre(Program::Brisken, gas, k, state.piston_px);
-    drawDisc(picB, centre, colour, colour);
+    circles.draw(centre, k == state.sel_mol ? kBriskenSelected : unselected);
   }
+  circles.paintOn(picB);
 }
 
 }  // namespace gas

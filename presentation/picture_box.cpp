@@ -164,6 +164,11 @@ double PictureBox::TextWidth(const QString& text) const {
   return metrics.horizontalAdvance(text) * scaleWidth_ / inner_.width();
 }
 
+void PictureBox::paintPixels(const std::function<QRect(QImage&)>& paint) {
+  ensureImageDensity();
+  dirty(paint(image_));
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
   ensureImageDensity();
   QPainter p(this);

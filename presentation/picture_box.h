@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
+#include <functional>
 
 namespace gas {
 
@@ -77,6 +78,9 @@ class PictureBox : public QWidget {
 
   // The interior as drawn, at the screen's pixel density.
   const QImage& image() const { return image_; }
+  // Lets `paint` set the interior's pixels directly, for drawing many shapes in one go; it returns the
+  // area it changed, in interior pixels, which is then repainted.
+  void paintPixels(const std::function<QRect(QImage&)>& paint);
 
  signals:
   void Paint();

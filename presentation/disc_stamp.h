@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <vector>
+
+namespace gas {
+
+// A filled circle around a whole-pixel centre, with its own fill and outline colours.
+struct Disc {
+  QPoint centre;
+  QColor fill;
+  QColor outline;
+};
+
+// Draws the discs of radius r pixels in order on an image whose logical pixels are the centres' pixels,
+// pixel for pixel as PictureBox::Circle draws each one at the pixel scale with the solid fill style, so
+// that the same disc in the background colour still erases it. The circle is rasterised once and stamped
+// at every centre, which keeps hundreds of molecules per frame cheap. Returns the area it may have changed,
+// in logical pixels.
+QRect drawDiscs(QImage& image, const std::vector<Disc>& discs, int r);
+
+}  // namespace gas
