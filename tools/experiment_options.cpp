@@ -7,6 +7,7 @@
 
 #include "gas_state.h"
 #include "number_text.h"
+#include "piston.h"
 #include "placement.h"
 
 namespace gas {
@@ -20,6 +21,7 @@ namespace {
 
 // Five diameters each way, so that a molecule has room to move.
 constexpr int kMinBoxPixels = 80;
+// Larger than any screen; a bigger box only dilutes the gas.
 constexpr int kMaxBoxPixels = 16000;
 // The range the windows' speed dialog offers.
 constexpr double kMinSpeed = 0.1;
@@ -27,6 +29,9 @@ constexpr double kMaxSpeed = 10.0;
 // Placement draws candidates until one fits, with no attempt limit, and random placement all but stalls
 // past about half coverage: the molecules' exclusion disks may cover at most this share of the region.
 constexpr double kMaxPlacementCoverage = 0.35;
+// Brisken's piston squeezes the gas into 30 % of the box at the same speed whatever the gas does: the disks
+// may cover at most this share of the compressed box, well below the packing at which the fluid freezes.
+constexpr double kMaxCompressedCoverage = 0.5;
 
 // Thrown inside the parser only; parse_arguments turns it into its result.
 struct Refusal {
@@ -114,10 +119,20 @@ double placement_area(const ProgramVariant& v, BoxPixels box) {
   return std::max(0.0, width - 2 * v.r) * std::max(0.0, gas.LY - 2 * v.r);
 }
 
+// Square diameters left to the centres with the piston at its bottom.
+double compressed_area(const ProgramVariant& v, BoxPixels box) {
+  GasState gas(v);
+  configure_box(gas, v, box.width, box.height);
+  return gas.LX * kPistonBottomShare * gas.LY0;
+}
+
 void check_room(const ProgramVariant& v, int n, BoxPixels box) {
+  constexpr double kDiskArea = std::numbers::pi / 4;
   const double d = minimum_placement_distance(v);
-  const double exclusionArea = std::numbers::pi / 4 * d * d;
-  const int room = static_cast<int>(kMaxPlacementCoverage * placement_area(v, box) / exclusionArea);
+  int room = static_cast<int>(kMaxPlacementCoverage * placement_area(v, box) / (kDiskArea * d * d));
+  if (v.topWall == TopWall::Piston) {
+    room = std::min(room, static_cast<int>(kMaxCompressedCoverage * compressed_area(v, box) / kDiskArea));
+  }
   if (n > room) {
     refuse("--box", std::to_string(box.width) + " x " + std::to_string(box.height) + " pixels has room for " +
                         std::to_string(room) + " " + std::string(v.name) + " molecules, not " +

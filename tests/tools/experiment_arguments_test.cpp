@@ -105,6 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"BoxSideTooSmall", {"--program", "lunsett", "--box", "40", "600", "--until-time", "1"}, "--box"},
         BadLine{"BoxTooCrowded",
                 {"--program", "corvale", "--n", "200", "--box", "200", "200", "--until-time", "1"}, "--box"},
+        BadLine{"BriskenTooDenseToCompress",
+                {"--program", "brisken", "--n", "200", "--box", "600", "400", "--until-time", "1"}, "--box"},
         BadLine{"NegativeTime", {"--program", "lunsett", "--until-time", "-1"}, "--until-time"},
         BadLine{"InfiniteTime", {"--program", "lunsett", "--until-time", "inf"}, "--until-time"},
         BadLine{"EventsInExponentForm", {"--program", "lunsett", "--until-events", "1e6"}, "--until-events"},
