@@ -1,9 +1,37 @@
+#include "picture_box.h"
+
 #include <gtest/gtest.h>
 
-#include "picture_box.h"
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+#include <ostream>
+
+#include "fonts.h"
+#include "surface_probe.h"
 
 namespace gas {
 namespace {
+
+const QColor kGrey(96, 96, 96);
+const QColor kCyan(0, 255, 255);
+const QColor kOrange(255, 160, 0);
+
+// The device pixel at the middle of a logical pixel.
+QRgb pixelAt(const QImage& image, int x, int y) {
+  const qreal dpr = image.devicePixelRatio();
+  return image.pixel(static_cast<int>(std::floor((x + 0.5) * dpr)), static_cast<int>(std::floor((y + 0.5) * dpr)));
+}
+
+class PlainBox : public PictureBox {
+ public:
+  PlainBox(int width, int height) : PictureBox(nullptr, Border::None) {
+    place(0, 0, width, height);
+    setBackColor(kGrey);
+    Cls();
+  }
+};
 
 TEST(PictureBox, InteriorIsFourPixelsSmallerThanABorderedBox) {
   PictureBox box;
@@ -13,6 +41,170 @@ TEST(PictureBox, InteriorIsFourPixelsSmallerThanABorderedBox) {
   PictureBox plain(nullptr, PictureBox::Border::None);
   plain.place(0, 0, 314, 154);
   EXPECT_EQ(plain.innerWidth(), 314);
+}
+
+// Run by ctest at device pixel ratios 1, 1.5 and 2: the layout stays in logical pixels while the picture is
+// drawn at the screen's full density.
+TEST(PictureBox, KeepsItsLayoutAndDrawsAtTheScreensPixelDensity) {
+  const qreal dpr = qApp->devicePixelRatio();
+  if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
+    EXPECT_DOUBLE_EQ(dpr, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
+  }
+  PictureBox box;
+  box.place(193, 184, 822, 547);
+  EXPECT_EQ(box.geometry(), QRect(193, 184, 822, 547));
+  EXPECT_EQ(box.innerWidth(), 818);
+  EXPECT_EQ(box.innerHeight(), 543);
+  EXPECT_EQ(box.image().devicePixelRatio(), dpr);
+  EXPECT_EQ(box.image().size(), QSize(818, 543) * dpr);
+}
+
+// What the widget shows is the stored picture, device pixel for device pixel: nothing is scaled on the way
+// to the screen, and nothing is lost when the box is hidden and shown again.
+TEST(PictureBox, ShowsItsPictureUnscaledAndKeepsItAcrossHideAndShow) {
+  PictureBox box;
+  box.place(0, 0, 300, 200);
+  box.setBackColor(kGrey);
+  box.Cls();
+  box.setFillStyle(PictureBox::FillStyle::Solid);
+  box.setFillColor(kCyan);
+  box.Circle(100, 80, 8, kCyan);
+  box.Box(150, 20, 200, 60, kOrange, true);
+  box.setForeColor(kCyan);
+  box.setFontName(kMeiryo);
+  box.setFontBold(true);
+  box.setFontSize(20.25);
+  box.setCurrentX(20);
+  box.setCurrentY(120);
+  box.Print(QStringLiteral("真 空"));
+  const QImage drawn = box.image().convertToFormat(QImage::Format_RGB32);
+
+  box.show();
+  box.hide();
+  box.show();
+  const QImage shown = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const qreal dpr = drawn.devicePixelRatio();
+  const QPoint interior = QPoint(2, 2) * dpr;
+  const QImage interiorShown = shown.copy(QRect(interior, drawn.size()));
+  EXPECT_TRUE(interiorShown == drawn);
+}
+
+struct ScaleCase {
+  const char* name;
+  QRectF scale;  // left, top, right, bottom as (x1, y1) - (x2, y2)
+  QRectF box;    // the corners given to Box, in the user scale
+  QRect pixels;  // the pixels it must fill, both corners included
+  friend void PrintTo(const ScaleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class UserScale : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(UserScale, FilledBoxCoversExactlyItsPixels) {
+  const ScaleCase& c = GetParam();
+  PlainBox box(920, 130);
+  box.Scale(c.scale.left(), c.scale.top(), c.scale.right(), c.scale.bottom());
+  box.Box(c.box.left(), c.box.top(), c.box.right(), c.box.bottom(), kOrange, true);
+  const QImage& image = box.image();
+  const QRect& p = c.pixels;
+  for (const QPoint& inside : {p.topLeft(), p.bottomRight(), p.center()}) {
+    EXPECT_EQ(pixelAt(image, inside.x(), inside.y()), kOrange.rgb()) << inside.x() << "," << inside.y();
+  }
+  for (const QPoint& outside : {p.topLeft() - QPoint(1, 0), p.topLeft() - QPoint(0, 1), p.bottomRight() + QPoint(1, 0),
+                                p.bottomRight() + QPoint(0, 1)}) {
+    EXPECT_EQ(pixelAt(image, outside.x(), outside.y()), kGrey.rgb()) << outside.x() << "," << outside.y();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureBox, UserScale,
+    ::testing::Values(
+        ScaleCase{"Pixels", QRectF(QPointF(0, 0), QPointF(920, 130)), QRectF(QPointF(10, 20), QPointF(29, 39)),
+                  QRect(QPoint(10, 20), QPoint(29, 39))},
+        ScaleCase{"TenPixelsPerUnit", QRectF(QPointF(0, 0), QPointF(92, 13)), QRectF(QPointF(1, 2), QPointF(3, 4)),
+                  QRect(QPoint(10, 20), QPoint(30, 40))},
+        ScaleCase{"YUpwards", QRectF(QPointF(0, 13), QPointF(92, 0)), QRectF(QPointF(1, 2), QPointF(3, 4)),
+                  QRect(QPoint(10, 90), QPoint(30, 110))},
+        ScaleCase{"TextPanel", QRectF(QPointF(-22, -1), QPointF(70, 5.5)), QRectF(QPointF(-12, 0), QPointF(8, 2)),
+                  QRect(QPoint(100, 20), QPoint(300, 60))}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct CircleCase {
+  const char* name;
+  double x, y, r;
+  PictureBox::FillStyle fill;
+  friend void PrintTo(const CircleCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CircleErasing : public ::testing::TestWithParam<CircleCase> {};
+
+TEST_P(CircleErasing, TheSameCircleInTheBackgroundColourLeavesNoTrace) {
+  const CircleCase& c = GetParam();
+  PlainBox box(200, 120);
+  box.setFillStyle(c.fill);
+  box.setFillColor(kCyan);
+  box.Circle(c.x, c.y, c.r, kCyan);
+  ASSERT_GT(surface_probe::inkedPixels(box.image(), kGrey), 0);
+  box.setFillColor(kGrey);
+  box.Circle(c.x, c.y, c.r, kGrey);
+  EXPECT_EQ(surface_probe::inkedPixels(box.image(), kGrey), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PictureBox, CircleErasing,
+    ::testing::Values(CircleCase{"Molecule", 100, 60, 8, PictureBox::FillStyle::Solid},
+                      CircleCase{"OffPixelCentre", 57.4, 33.6, 8, PictureBox::FillStyle::Solid},
+                      CircleCase{"Outline", 100, 60, 8, PictureBox::FillStyle::Transparent},
+                      CircleCase{"SmallAtTheEdge", 2, 3, 3, PictureBox::FillStyle::Solid}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PictureBox, PrintAdvancesCurrentXByTheTextWidthAndKeepsCurrentY) {
+  struct Case {
+    QRectF scale;
+    QString face;
+    double size;
+  };
+  for (const Case& c : {Case{QRectF(QPointF(0, 0), QPointF(400, 120)), kMeiryo, 14.25},
+                        Case{QRectF(QPointF(-0.5, -0.8), QPointF(12.5, 5.5)), kTimesNewRoman, 20.25}}) {
+    PlainBox box(400, 120);
+    box.Scale(c.scale.left(), c.scale.top(), c.scale.right(), c.scale.bottom());
+    box.setFontName(c.face);
+    box.setFontSize(c.size);
+    const QString text = QStringLiteral("押して V");
+    const double width = box.TextWidth(text);
+    box.setCurrentX(1.25);
+    box.setCurrentY(2);
+    box.Print(text);
+    EXPECT_DOUBLE_EQ(box.CurrentX(), 1.25 + width) << c.face.toStdString();
+    EXPECT_EQ(box.CurrentY(), 2);
+    EXPECT_GT(surface_probe::inkedPixels(box.image(), kGrey), 0);
+  }
+}
+
+TEST(PictureBox, ClsFillsWithTheBackgroundColourAndResetsTheTextPosition) {
+  PlainBox box(200, 120);
+  box.Box(10, 10, 50, 50, kOrange, true);
+  box.setCurrentX(30);
+  box.setCurrentY(40);
+  box.setBackColor(kCyan);
+  box.Cls();
+  EXPECT_EQ(surface_probe::inkedPixels(box.image(), kCyan), 0);
+  EXPECT_EQ(box.CurrentX(), 0);
+  EXPECT_EQ(box.CurrentY(), 0);
+}
+
+TEST(PictureBox, MousePressReportsTheUserScalePositionAndReleaseClicks) {
+  PictureBox box;
+  box.place(0, 0, 204, 104);
+  box.Scale(0, 10, 20, 0);
+  QSignalSpy down(&box, &PictureBox::MouseDown);
+  QSignalSpy clicked(&box, &PictureBox::Click);
+  // Widget pixel (52, 22) is interior pixel (50, 20) behind the 2-pixel frame.
+  QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(52, 22));
+  ASSERT_EQ(down.count(), 1);
+  EXPECT_EQ(down[0][0].value<Qt::MouseButton>(), Qt::LeftButton);
+  EXPECT_DOUBLE_EQ(down[0][2].toDouble(), 5.0);
+  EXPECT_DOUBLE_EQ(down[0][3].toDouble(), 8.0);
+  EXPECT_EQ(clicked.count(), 1);
 }
 
 }  // namespace
