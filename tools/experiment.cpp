@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 
 #include "closest_pair.h"
 #include "piston.h"
@@ -32,6 +33,7 @@ class ExperimentRun {
   ExperimentResult run() {
     prepare();
     const Clock::time_point start = Clock::now();
+    const std::clock_t cpuStart = std::clock();
     std::size_t next = 0;
     while (!finished()) {
       while (next < options_.actions.size() && options_.actions[next].time <= loop_.simulatedTime()) {
@@ -40,6 +42,7 @@ class ExperimentRun {
       loop_.pass();
     }
     result_.wallSeconds = seconds_since(start);
+    result_.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     finish();
     return std::move(result_);
   }

@@ -57,6 +57,7 @@ struct ExperimentResult {
   double mostNegativeEventTime = 0;
 
   double wallSeconds = 0;               // steady clock over the whole pass loop
+  double cpuSeconds = 0;                // processor time of the same stretch: unaffected by other processes
   double redrawMeasurementSeconds = 0;  // the part of it spent measuring and tracing at redraws
 
   std::vector<ActionRecord> actions;

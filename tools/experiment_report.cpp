@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::string_view kWallSecondsCovers =
     "steady clock over the pass loop: every pass, the actions and the measurements at redraws; "
-    "placement, the initial event table and output excluded";
+    "placement, the initial event table and output excluded; cpu_seconds is the processor time of the same "
+    "stretch, redraw_measurement_seconds the steady-clock time spent measuring and tracing at redraws";
 
 template <typename T>
 void per_wall(JsonWriter& json, std::string_view name, const std::array<T, kWallCount>& tally) {
@@ -78,8 +79,10 @@ void write_experiment_json(std::ostream& out, const ExperimentResult& r) {
 
   json.member("wall_seconds", r.wallSeconds);
   json.member("wall_seconds_covers", kWallSecondsCovers);
+  json.member("cpu_seconds", r.cpuSeconds);
   json.member("redraw_measurement_seconds", r.redrawMeasurementSeconds);
   json.member("events_per_second", r.events / r.wallSeconds);
+  json.member("events_per_cpu_second", r.events / r.cpuSeconds);
   json.member("events_per_second_without_redraw_measurements",
               r.events / (r.wallSeconds - r.redrawMeasurementSeconds));
   json.endObject();
