@@ -110,19 +110,24 @@ class ArgumentReader {
   std::size_t next_ = 0;
 };
 
+// The wall limits a box of this size gives the program.
+GasState walls_of(const ProgramVariant& v, BoxPixels box) {
+  GasState gas(v);
+  configure_box(gas, v, box.width, box.height);
+  return gas;
+}
+
 // How much of a box placement can use for a centre, in square diameters: the program's placement region
 // less a radius along each edge.
 double placement_area(const ProgramVariant& v, BoxPixels box) {
-  GasState gas(v);
-  configure_box(gas, v, box.width, box.height);
+  const GasState gas = walls_of(v, box);
   const double width = v.hasDividingWall ? gas.LXW : v.placementWidthFraction * gas.LX;
   return std::max(0.0, width - 2 * v.r) * std::max(0.0, gas.LY - 2 * v.r);
 }
 
 // Square diameters left to the centres with the piston at its bottom.
 double compressed_area(const ProgramVariant& v, BoxPixels box) {
-  GasState gas(v);
-  configure_box(gas, v, box.width, box.height);
+  const GasState gas = walls_of(v, box);
   return gas.LX * kPistonBottomShare * gas.LY0;
 }
 
