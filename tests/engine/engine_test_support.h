@@ -156,9 +156,10 @@ inline ::testing::AssertionResult centres_inside(const GasState& gas, double sla
 inline ::testing::AssertionResult centres_apart(const GasState& gas, double minimum) {
   for (int a = 1; a <= gas.N; ++a) {
     for (int b = a + 1; b <= gas.N; ++b) {
-      const double d = std::hypot(gas.x[a] - gas.x[b], gas.y[a] - gas.y[b]);
-      if (d < minimum) {
-        return ::testing::AssertionFailure() << "molecules " << a << " and " << b << " are " << d << " apart";
+      const double dx = gas.x[a] - gas.x[b], dy = gas.y[a] - gas.y[b];
+      if (dx * dx + dy * dy < minimum * minimum) {
+        return ::testing::AssertionFailure() << "molecules " << a << " and " << b << " are " << std::hypot(dx, dy)
+                                             << " apart";
       }
     }
   }
