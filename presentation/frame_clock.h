@@ -17,9 +17,9 @@ class FrameClock : public QObject {
 
  public:
   static constexpr double kRedrawsPerSecond = 240.0;
-  // A tick never runs more passes than this, however many redraws are owed: with a tiny speed factor a
-  // redraw can take millions of passes, and the window must stay responsive.
-  static constexpr int kMaxPassesPerTick = 4000;
+  // A tick never runs more passes than this, however many redraws are owed, so that the window keeps
+  // answering within a frame; the busiest run (200 molecules at the highest speed) needs a few hundred.
+  static constexpr int kMaxPassesPerTick = 2000;
   // Redraws owed beyond this are dropped: after a stall the animation resumes, it does not race to catch up.
   static constexpr double kMaxOwedRedraws = 12.0;
   // Used when the screen reports no refresh rate.

@@ -64,7 +64,7 @@ MainForm::MainForm(const ProgramVariant& v, int clientWidth, int clientHeight, Q
 }
 
 MainForm::~MainForm() {
-  qApp->removeEventFilter(this);
+  if (qApp) qApp->removeEventFilter(this);
   frameClock.stop();
 }
 
@@ -125,7 +125,10 @@ QPoint MainForm::speedDialogPosition() const {
 }
 
 void MainForm::cmdSpeed_Click() {
-  speedFactor = showSpeedDialog(this, speedDialogPosition(), speedFactor);
+  const QPointer<MainForm> self(this);
+  const double chosen = showSpeedDialog(this, speedDialogPosition(), speedFactor);
+  if (!self) return;
+  speedFactor = chosen;
   speedSetting.save(speedFactor);
 }
 
@@ -175,8 +178,11 @@ void MainForm::Form_KeyPress(int& character) {
         character = 0;
         return;
       }
-      if (character == kCharEnter) btnStart_Click();
-      else if (endsProgram(character)) endProgram();
+      if (character == kCharEnter) {
+        btnStart_Click();
+      } else if (endsProgram(character)) {
+        endProgram();
+      }
       return;
     case Program::Corvale:
       if (realRunGoingOn()) {

@@ -22,7 +22,8 @@ namespace gas {
 // clock that drives its run loop, the speed factor, and the common controls — the molecule-count box
 // `txtN` and scroll bar `hsbN` kept in step, the start, restart and speed buttons, and the key preview
 // with each program's rules. The program window places the controls, gives them their fonts and captions,
-// and supplies its start handler.
+// and supplies its start handler. The frame clock starts out driving loop.pass() alone; the window gives it
+// its own driver (restart and pause checks, histogram steps) and repaints on FrameClock::ticked.
 class MainForm : public QWidget {
   Q_OBJECT
 

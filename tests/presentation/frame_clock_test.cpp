@@ -120,7 +120,10 @@ TEST_F(FrameClockTest, ARestartInsideAfterPassEndsTheTick) {
     std::function<void()> restart;
   } table[] = {{"stopped", [this] { clock.stop(); }},
                {"restarted", [this] { clock.start(); }},
-               {"new driver", [this] { clock.setDriver({.pass = [] { return true; }, .afterPass = {}, .paused = {}}); clock.start(); }}};
+               {"new driver", [this] {
+                  clock.setDriver({.pass = [] { return true; }, .afterPass = {}, .paused = {}});
+                  clock.start();
+                }}};
   for (const auto& row : table) {
     SetUp();
     passes = 0;

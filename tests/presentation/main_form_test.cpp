@@ -158,6 +158,12 @@ TEST_P(MainFormTest, KeysAreDiscardedDuringARealRun) {
   EXPECT_EQ(window->hsbN->value(), 150);
 }
 
+TEST_P(MainFormTest, ACountPastedDuringARealRunIsNotProposed) {
+  window->showRealRun();
+  window->txtN->setText(QStringLiteral("77"));
+  EXPECT_TRUE(window->proposed.empty());
+}
+
 TEST_P(MainFormTest, TypingReachesTheBoxOutsideARealRun) {
   window->txtN->setText(QStringLiteral("15"));
   window->txtN->setCursorPosition(2);
