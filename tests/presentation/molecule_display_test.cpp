@@ -131,12 +131,14 @@ TEST(HitMolecule, TheHitDiscHasTheRadiusItIsGiven) {
   // Lunsett's click (X, Y) lies at ((X - 8) / 16, (Y - 8) / 16).
   const double centreX = 8 + 16 * 5.0, centreY = 8 + 16 * 5.0;
   const struct {
-    double dx;
+    double r;
+    double dx;  // pixels from the hit centre
     int expected;
-  } cases[] = {{0, 1}, {16 * 0.48, 1}, {-16 * 0.48, 1}, {16 * 0.5, 0}, {-16 * 0.5, 0}};
+  } cases[] = {{0.49, 0, 1},    {0.49, 16 * 0.48, 1}, {0.49, -16 * 0.48, 1}, {0.49, 16 * 0.5, 0},
+               {0.49, -16 * 0.5, 0}, {0.5, 7.9, 1},   {0.5, 8, 0}};  // a click exactly on the rim misses
   for (const auto& c : cases) {
-    EXPECT_EQ(hitMolecule(Program::Lunsett, gas, 0.49, centreX + c.dx, centreY, 0), c.expected) << c.dx;
-    EXPECT_EQ(hitMolecule(Program::Lunsett, gas, 0.49, centreX, centreY + c.dx, 0), c.expected) << c.dx;
+    EXPECT_EQ(hitMolecule(Program::Lunsett, gas, c.r, centreX + c.dx, centreY, 0), c.expected) << c.r << " " << c.dx;
+    EXPECT_EQ(hitMolecule(Program::Lunsett, gas, c.r, centreX, centreY + c.dx, 0), c.expected) << c.r << " " << c.dx;
   }
 }
 
