@@ -131,9 +131,15 @@ void Form1::placeControls() {
   place(lblClickMouse, layout::lblClickMouse);
   lblClickMouse->hide();
 
+  // Labels and picture boxes take no keyboard focus; the others follow in the design's order.
   QWidget* const tabOrder[] = {picB, btnEnd, btnStart, btnBreak, btnRev,   lblN,
                                txtN, picMsg, picA,     hsbN,     cmdSpeed, lblClickMouse};
-  for (std::size_t k = 1; k < std::size(tabOrder); ++k) QWidget::setTabOrder(tabOrder[k - 1], tabOrder[k]);
+  QWidget* previous = nullptr;
+  for (QWidget* w : tabOrder) {
+    if (w->focusPolicy() == Qt::NoFocus) continue;
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
 }
 
 QColor Form1::buttonFace() const { return palette().color(QPalette::Button); }

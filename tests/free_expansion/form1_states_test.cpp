@@ -1,0 +1,263 @@
+#include <QSignalSpy>
+#include <array>
+#include <vector>
+
+#include "lunsett_fixture.h"
+#include "time_step.h"
+
+namespace lunsett::testing {
+namespace {
+
+using Lines = std::array<const char*, 4>;
+
+const Lines kChooseCount{"気体分子の個数を", "指定して，", "開始ボタンを", "押して下さい。"};
+const Lines kBreakToExpand{"壁を壊すと，", "気体が自由膨張を", "始めます。", ""};
+const Lines kReverseExplained{"速度反転ボタンを", "押すと，", "全ての分子が一斉に", "速度を反転します。"};
+const Lines kRestartHint{"はじめから", "やり直すには，", "再実行ボタンを ", "押してください。"};
+
+struct StateRow {
+  Stage stage;
+  int run_state;
+  const char* startCaption;
+  bool breakShown;
+  const char* breakCaption;
+  bool reverseShown;
+  bool restartShown;
+  bool countBarShown;
+  bool wallStands;
+  QColor molecules;  // unselected molecules
+  Lines message;     // picMsg, lines 0 to 3
+};
+
+class LunsettStates : public LunsettWindow, public ::testing::WithParamInterface<StateRow> {};
+
+TEST_P(LunsettStates, ShowWhatTheStateCallsFor) {
+  const StateRow& row = GetParam();
+  reach(row.stage);
+
+  EXPECT_EQ(form->run_state, row.run_state);
+  EXPECT_EQ(form->btnStart->text(), QString::fromUtf8(row.startCaption));
+  EXPECT_TRUE(shown(form->btnStart));
+  EXPECT_EQ(shown(form->btnBreak), row.breakShown);
+  if (row.breakShown) {
+    EXPECT_EQ(form->btnBreak->text(), QString::fromUtf8(row.breakCaption));
+  }
+  EXPECT_EQ(shown(form->btnRev), row.reverseShown);
+  EXPECT_EQ(shown(form->btnEnd), row.restartShown);
+  EXPECT_EQ(shown(form->hsbN), row.countBarShown);
+  EXPECT_TRUE(shown(form->cmdSpeed));
+  for (int line = 0; line < 4; ++line) {
+    EXPECT_EQ(form->picMsgText.text(line), QString::fromUtf8(row.message[line])) << "line " << line;
+  }
+  EXPECT_TRUE(form->picMsgText.text(4).isEmpty());
+
+  // The wall: the engine's right wall and the line drawn in the box.
+  const double expectedLX = row.wallStands ? form->gas.LXW : 2 * form->gas.LXW;
+  EXPECT_DOUBLE_EQ(form->gas.LX, expectedLX);
+  const QColor wallColumn = pixel(*form->picB, form->wall_px + 2, form->H / 3);
+  EXPECT_EQ(wallColumn == form->palette().color(QPalette::Button), row.wallStands);
+
+  for (int k = 1; k <= form->gas.N; ++k) EXPECT_EQ(moleculeCentreColour(k), row.molecules) << "molecule " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryState, LunsettStates,
+    ::testing::Values(
+        StateRow{Stage::Demonstration, 1, "開 始", false, "", false, false, true, true, kMagenta, kChooseCount},
+        StateRow{Stage::Started, -2, "終 了", true, "壁を壊す", false, false, false, true, kCyan, kBreakToExpand},
+        StateRow{Stage::WallBroken, -3, "終 了", true, "一時停止", true, true, false, false, kCyan,
+                 kReverseExplained},
+        StateRow{Stage::Paused, -3, "終 了", true, "一時停止", true, true, false, false, kCyan, kReverseExplained},
+        StateRow{Stage::Reversed, -3, "終 了", true, "一時停止", true, true, false, false, kCyan, kRestartHint},
+        StateRow{Stage::Restarted, 1, "開 始", false, "", false, false, true, true, kMagenta, kChooseCount}),
+    [](const auto& info) { return std::string(stageName(info.param.stage)); });
+
+// The count box at start: a valid count is taken over, anything else is refused.
+struct RefusedCount {
+  const char* name;
+  const char* text;
+};
+
+class LunsettRefusedCount : public LunsettWindow, public ::testing::WithParamInterface<RefusedCount> {};
+
+TEST_P(LunsettRefusedCount, ShowsTheRangeInBlueBeepsAndLetsTheDemonstrationGoOn) {
+  frames(3);
+  const double x1 = form->gas.x[1];
+  typeCount(QString::fromUtf8(GetParam().text));
+  click(form->btnStart);
+
+  EXPECT_EQ(form->run_state, Form1::kDemonstration);
+  EXPECT_EQ(form->btnStart->text(), QString::fromUtf8("開 始"));
+  EXPECT_EQ(form->gas.N, 10);
+  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(form->picMsgText.text(4), QString::fromUtf8("5～200に限ります。"));
+  EXPECT_EQ(form->picMsgText.colour(4), kBlue);
+  EXPECT_EQ(form->picMsg->ForeColor(), form->palette().color(QPalette::ButtonText));
+  for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picMsgText.text(line), QString::fromUtf8(kChooseCount[line]));
+  EXPECT_FALSE(shown(form->btnBreak));
+  EXPECT_TRUE(shown(form->hsbN));
+
+  frames(12);
+  EXPECT_NE(form->gas.x[1], x1);
+  EXPECT_EQ(moleculeCentreColour(1), kMagenta);
+  EXPECT_EQ(form->picMsgText.text(4), QString::fromUtf8("5～200に限ります。"));
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRangeOrNotACount, LunsettRefusedCount,
+                         ::testing::Values(RefusedCount{"Four", "4"}, RefusedCount{"TwoHundredAndOne", "201"},
+                                           RefusedCount{"Letters", "ab"}, RefusedCount{"Empty", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LunsettWindow, StartWithTheSameCountContinuesTheDemonstrationsMolecules) {
+  frames(6);
+  const auto x = form->gas.x;
+  const auto y = form->gas.y;
+  startWithCount(10);
+
+  EXPECT_EQ(form->run_state, Form1::kStarted);
+  EXPECT_EQ(form->gas.x, x);
+  EXPECT_EQ(form->gas.y, y);
+  EXPECT_FALSE(form->display.no_erase);
+  EXPECT_DOUBLE_EQ(form->loop.dt(), gas::fndt(form->variant, 10, form->speedFactor));
+  frames(1);
+  for (int k = 1; k <= 10; ++k) EXPECT_EQ(moleculeCentreColour(k), kCyan) << "molecule " << k;
+}
+
+TEST_F(LunsettWindow, StartWithAnotherCountPlacesAnewAndErasesNothingAtTheFirstRedraw) {
+  frames(6);
+  const auto oldPx = form->display.px_old;
+  const auto oldPy = form->display.py_old;
+  startWithCount(12);
+
+  ASSERT_EQ(form->gas.N, 12);
+  EXPECT_TRUE(form->display.no_erase);
+  EXPECT_DOUBLE_EQ(form->loop.dt(), gas::fndt(form->variant, 12, form->speedFactor));
+  for (int k = 1; k <= 12; ++k) {
+    EXPECT_LE(form->gas.x[k], form->gas.LXW);
+    EXPECT_LE(form->gas.y[k], form->gas.LY);
+  }
+
+  // A mark where an old molecule was drawn, clear of every new one: erasing there would wipe it.
+  const auto clearOfNewMolecules = [&](int k) {
+    for (int m = 1; m <= 12; ++m) {
+      const QPoint c = gas::moleculePixelCentre(gas::Program::Lunsett, form->gas, m, 0);
+      if (std::abs(c.x() - oldPx[k]) < 12 && std::abs(c.y() - oldPy[k]) < 12) return false;
+    }
+    return true;
+  };
+  int marked = 0;
+  for (int k = 1; k <= 10 && marked == 0; ++k) {
+    if (clearOfNewMolecules(k)) marked = k;
+  }
+  ASSERT_NE(marked, 0);
+  const QColor mark(255, 0, 0);
+  form->picB->PSet(oldPx[marked], oldPy[marked], mark);
+
+  frames(1);
+  EXPECT_EQ(pixel(*form->picB, oldPx[marked], oldPy[marked]), mark);
+  EXPECT_FALSE(form->display.no_erase);
+  for (int k = 1; k <= 12; ++k) EXPECT_EQ(moleculeCentreColour(k), kCyan) << "molecule " << k;
+}
+
+TEST_F(LunsettWindow, RestartGoesBackToTheDemonstrationWithTheCountLastStarted) {
+  startWithCount(12);
+  frames(3);
+  const QPoint centre = gas::moleculePixelCentre(gas::Program::Lunsett, form->gas, 3, 0);
+  QTest::mouseClick(form->picB, Qt::LeftButton, {}, centre + QPoint(2, 2));
+  ASSERT_EQ(form->display.sel_mol, 3);
+  click(form->btnBreak);
+  wallTimePasses(Form1::kHintDelaySeconds + 1);
+  ASSERT_TRUE(shown(form->lblClickMouse));
+  typeCount(QStringLiteral("30"));
+
+  click(form->btnEnd);
+  EXPECT_TRUE(form->restart_req);
+  frames(1);
+
+  EXPECT_FALSE(form->restart_req);
+  EXPECT_EQ(form->run_state, Form1::kDemonstration);
+  EXPECT_EQ(form->gas.N, 12);
+  EXPECT_EQ(form->display.sel_mol, 0);
+  EXPECT_FALSE(form->wall_broken);
+  EXPECT_FALSE(form->paused);
+  EXPECT_DOUBLE_EQ(form->gas.LX, form->gas.LXW);
+  EXPECT_DOUBLE_EQ(form->loop.dt(), gas::fndt(form->variant, 12, form->speedFactor));
+  EXPECT_TRUE(shown(form->lblClickMouse));
+  EXPECT_EQ(form->focusWidget(), form->btnStart);
+  EXPECT_EQ(form->picAText.text(1),
+            QString::fromUtf8("左側の箱では，12 個の気体分子が運動しています。 右側の箱は，真空です。"));
+  for (int line = 0; line < 4; ++line) {
+    EXPECT_EQ(form->picMsgText.text(line), QString::fromUtf8(kChooseCount[line]));
+    EXPECT_EQ(form->picMsgText.fontSize(line), 14.0);
+  }
+  for (int k = 1; k <= 12; ++k) {
+    EXPECT_LE(form->gas.x[k], form->gas.LXW) << "molecule " << k << " placed in the left chamber";
+  }
+}
+
+// Esc and Ctrl+Z end the program whatever it is doing.
+struct EndingKey {
+  Stage stage;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+class LunsettEndingKeys : public LunsettWindow, public ::testing::WithParamInterface<EndingKey> {};
+
+TEST_P(LunsettEndingKeys, EndTheProgram) {
+  reach(GetParam().stage);
+  QSignalSpy ended(form.get(), &gas::MainForm::programEnded);
+  QWidget* focused = form->focusWidget() ? form->focusWidget() : form.get();
+  QTest::keyClick(focused, GetParam().key, GetParam().modifiers);
+
+  EXPECT_EQ(ended.count(), 1);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(form->frameClock.isRunning());
+}
+
+std::vector<EndingKey> everyStateWithBothKeys() {
+  std::vector<EndingKey> cases;
+  for (Stage stage : {Stage::Demonstration, Stage::Started, Stage::WallBroken, Stage::Paused, Stage::Reversed}) {
+    cases.push_back({stage, Qt::Key_Escape, {}});
+    cases.push_back({stage, Qt::Key_Z, Qt::ControlModifier});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryState, LunsettEndingKeys, ::testing::ValuesIn(everyStateWithBothKeys()),
+                         [](const auto& info) {
+                           return std::string(stageName(info.param.stage)) +
+                                  (info.param.key == Qt::Key_Escape ? "Esc" : "CtrlZ");
+                         });
+
+// A click on the message panel acts as the button its message talks about.
+struct MessageClick {
+  Stage stage;
+  int runStateAfter;
+  bool wallBrokenAfter;
+};
+
+class LunsettMessageClick : public LunsettWindow, public ::testing::WithParamInterface<MessageClick> {};
+
+TEST_P(LunsettMessageClick, ActsAsTheButtonItsMessageTalksAbout) {
+  reach(GetParam().stage);
+  const int tadas = gas::soundRequests(gas::Sound::Tada);
+  click(form->picMsg);
+
+  EXPECT_EQ(form->run_state, GetParam().runStateAfter);
+  EXPECT_EQ(form->wall_broken, GetParam().wallBrokenAfter);
+  EXPECT_FALSE(form->paused);
+  EXPECT_TRUE(form->isVisible());
+  const bool broke = GetParam().stage == Stage::Started;
+  EXPECT_EQ(gas::soundRequests(gas::Sound::Tada), tadas + (broke ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryState, LunsettMessageClick,
+                         ::testing::Values(MessageClick{Stage::Demonstration, Form1::kStarted, false},
+                                           MessageClick{Stage::Started, Form1::kWallBroken, true},
+                                           MessageClick{Stage::WallBroken, Form1::kWallBroken, true},
+                                           MessageClick{Stage::Reversed, Form1::kWallBroken, true}),
+                         [](const auto& info) { return std::string(stageName(info.param.stage)); });
+
+}  // namespace
+}  // namespace lunsett::testing

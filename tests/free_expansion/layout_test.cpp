@@ -1,0 +1,176 @@
+#include <QFontInfo>
+#include <functional>
+
+#include "fonts.h"
+#include "lunsett_fixture.h"
+
+namespace lunsett::testing {
+namespace {
+
+struct ControlRow {
+  const char* name;
+  std::function<QWidget*(Form1&)> control;
+  QRect geometry;
+  const char* caption;  // nullptr: no caption to check
+  int fontPixels;       // point sizes as at 96 dpi
+  bool bold;
+  const char* face;
+};
+
+QString captionOf(QWidget* w) {
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  return {};
+}
+
+class LunsettControls : public LunsettWindow, public ::testing::WithParamInterface<ControlRow> {};
+
+TEST_P(LunsettControls, StandWhereTheyBelongWithTheirFontAndCaption) {
+  const ControlRow& row = GetParam();
+  QWidget* w = row.control(*form);
+  EXPECT_EQ(w->geometry(), row.geometry);
+  EXPECT_EQ(w->font().pixelSize(), row.fontPixels);
+  EXPECT_EQ(w->font().bold(), row.bold);
+  EXPECT_EQ(w->font().family(), gas::substitutedFamily(QString::fromUtf8(row.face)));
+  if (row.caption) {
+    EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, LunsettControls,
+    ::testing::Values(
+        ControlRow{"lblN", [](Form1& f) { return f.lblN; }, {23, 399, 133, 28}, "気体分子の個数", 19, false, "メイリオ"},
+        ControlRow{"txtN", [](Form1& f) { return f.txtN; }, {17, 431, 49, 32}, "10", 21, true, "Courier New"},
+        ControlRow{"btnStart", [](Form1& f) { return f.btnStart; }, {6, 469, 77, 38}, "開 始", 19, false, "メイリオ"},
+        ControlRow{"btnBreak", [](Form1& f) { return f.btnBreak; }, {89, 469, 99, 38}, "壁を壊す", 19, false,
+                   "メイリオ"},
+        ControlRow{"btnRev", [](Form1& f) { return f.btnRev; }, {3, 512, 96, 38}, "速度反転", 19, false, "メイリオ"},
+        ControlRow{"btnEnd", [](Form1& f) { return f.btnEnd; }, {105, 512, 81, 38}, "再実行", 19, false, "メイリオ"},
+        ControlRow{"cmdSpeed", [](Form1& f) { return f.cmdSpeed; }, {25, 554, 140, 38}, "スピード調整", 19, false,
+                   "メイリオ"},
+        ControlRow{"lblClickMouse", [](Form1& f) { return f.lblClickMouse; }, {16, 603, 162, 77},
+                   "どれかの分子をマウスでクリックして，橙色で表示できます。", 16, false, "メイリオ"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PanelRow {
+  const char* name;
+  std::function<gas::PictureBox*(Form1&)> panel;
+  QRect geometry;
+  QSize interior;
+  double points;
+  bool bold;
+};
+
+class LunsettPanels : public LunsettWindow, public ::testing::WithParamInterface<PanelRow> {};
+
+TEST_P(LunsettPanels, StandWhereTheyBelongWithTheirFont) {
+  const PanelRow& row = GetParam();
+  gas::PictureBox* box = row.panel(*form);
+  EXPECT_EQ(box->geometry(), row.geometry);
+  EXPECT_EQ(QSize(box->innerWidth(), box->innerHeight()), row.interior);
+  EXPECT_EQ(box->FontName(), gas::kMeiryo);
+  EXPECT_EQ(box->FontSize(), row.points);
+  EXPECT_EQ(box->FontBold(), row.bold);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, LunsettPanels,
+    ::testing::Values(PanelRow{"picA", [](Form1& f) { return f.picA; }, {3, 4, 1008, 177}, {1004, 173}, 14.25, true},
+                      PanelRow{"picMsg", [](Form1& f) { return f.picMsg; }, {3, 184, 183, 201}, {179, 197}, 14.25,
+                               false},
+                      PanelRow{"picB", [](Form1& f) { return f.picB; }, {193, 184, 822, 547}, {818, 543}, 20.25,
+                               true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LunsettWindow, WindowHasItsClientAreaFontAndNoTitle) {
+  EXPECT_EQ(form->size(), QSize(1016, 760));
+  EXPECT_TRUE(form->windowTitle().isEmpty());
+  EXPECT_EQ(form->font().pixelSize(), 13);
+  EXPECT_EQ(form->hsbN->geometry(), QRect(72, 438, 110, 20));
+  EXPECT_EQ(form->hsbN->minimum(), 5);
+  EXPECT_EQ(form->hsbN->maximum(), 200);
+  EXPECT_EQ(form->hsbN->value(), 10);
+  EXPECT_EQ(form->lblClickMouse->palette().color(QPalette::WindowText), QColor(192, 64, 0));
+  EXPECT_FALSE(shown(form->lblClickMouse));
+}
+
+TEST_F(LunsettWindow, TabGoesThroughTheFocusableControlsInTheWindowsDesignOrder) {
+  const std::vector<QWidget*> design{form->picB, form->btnEnd, form->btnStart, form->btnBreak,
+                                     form->btnRev, form->lblN,   form->txtN,     form->picMsg,
+                                     form->picA,   form->hsbN,   form->cmdSpeed, form->lblClickMouse};
+  std::vector<QWidget*> focusable;
+  for (QWidget* w : design) {
+    if (w->focusPolicy() & Qt::TabFocus) focusable.push_back(w);
+  }
+  ASSERT_GE(focusable.size(), 6u);
+  std::vector<QWidget*> chain;
+  QWidget* w = focusable.front();
+  do {
+    if (std::find(focusable.begin(), focusable.end(), w) != focusable.end()) chain.push_back(w);
+    w = w->nextInFocusChain();
+  } while (w != focusable.front());
+  EXPECT_EQ(chain, focusable);
+}
+
+TEST_F(LunsettWindow, BoxIsFixedFromTheMoleculeBoxInterior) {
+  EXPECT_EQ(form->W, 818);
+  EXPECT_EQ(form->H, 543);
+  EXPECT_DOUBLE_EQ(form->gas.LXW, 818 / 32.0 - 0.5);
+  EXPECT_DOUBLE_EQ(form->gas.LY, 543 / 16.0 - 1);
+  EXPECT_EQ(form->wall_px, 818 / 2 + 8);
+  EXPECT_EQ(form->gas.N, 10);
+}
+
+TEST_F(LunsettWindow, IntroductionNamesTheExperimentAndTheCount) {
+  const TextPanel& a = form->picAText;
+  EXPECT_EQ(a.text(-0.5), QString::fromUtf8("            《 気体の自由膨張 》"));
+  EXPECT_EQ(a.colour(-0.5), QColor(0, 0, 208));
+  EXPECT_DOUBLE_EQ(a.fontSize(-0.5), 14.25 * 1.2);
+  const char* const lines[] = {
+      "左側の箱では，10 個の気体分子が運動しています。 右側の箱は，真空です。",
+      "中央の壁を破って，気体を真空の箱の中へ自由膨張させましょう。",
+      "このプログラムは，気体分子を剛体球と考えて，剛体球同士の衝突を",
+      "力学により正確に取り扱うことにより，シミュレーションを実行します。",
+  };
+  for (int line = 1; line <= 4; ++line) {
+    EXPECT_EQ(a.text(line), QString::fromUtf8(lines[line - 1]));
+    EXPECT_EQ(a.colour(line), form->palette().color(QPalette::ButtonText));
+    EXPECT_DOUBLE_EQ(a.fontSize(line), 14.25);
+  }
+  EXPECT_EQ(pixel(*form->picA, 2, 2), form->palette().color(QPalette::Button));
+
+  EXPECT_DOUBLE_EQ(form->picMsg->ScaleLeft(), -0.5);
+  EXPECT_DOUBLE_EQ(form->picMsg->ScaleTop(), -0.8);
+  EXPECT_DOUBLE_EQ(form->picMsg->ScaleWidth(), 13.0);
+  EXPECT_DOUBLE_EQ(form->picMsg->ScaleHeight(), 6.3);
+  EXPECT_DOUBLE_EQ(form->picA->ScaleLeft(), -22);
+  EXPECT_DOUBLE_EQ(form->picA->ScaleWidth(), 92);
+}
+
+TEST_F(LunsettWindow, StartKeepsTheTitleAndAnnouncesTheGraph) {
+  reach(Stage::Started);
+  const TextPanel& a = form->picAText;
+  EXPECT_EQ(a.text(-0.5), QString::fromUtf8("            《 気体の自由膨張 》"));
+  EXPECT_EQ(a.text(1), QString::fromUtf8("自由膨張が始まると，このパネルに"));
+  EXPECT_EQ(a.text(2), QString::fromUtf8("左側部分にいる分子の割合が，時間の関数として"));
+  EXPECT_EQ(a.text(3), QString::fromUtf8("グラフに表示されます。"));
+  EXPECT_TRUE(a.text(4).isEmpty());
+  EXPECT_EQ(form->btnBreak->font().pixelSize(), 21);
+  EXPECT_EQ(form->focusWidget(), form->btnBreak);
+}
+
+TEST_F(LunsettWindow, RightChamberIsLabelledVacuumBehindTheWall) {
+  const QColor buttonFace = form->palette().color(QPalette::Button);
+  for (int row = 0; row < form->H; ++row) ASSERT_EQ(pixel(*form->picB, form->wall_px + 2, row), buttonFace) << row;
+  // The label stands in the right chamber, around 72 % across and half-way down, in cyan.
+  int cyan = 0;
+  for (int y = form->H / 2 - 5; y < form->H / 2 + 40; ++y) {
+    for (int x = static_cast<int>(0.722 * form->W); x < form->W; ++x) cyan += pixel(*form->picB, x, y) == kCyan;
+  }
+  EXPECT_GT(cyan, 50);
+}
+
+}  // namespace
+}  // namespace lunsett::testing

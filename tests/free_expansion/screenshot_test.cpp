@@ -1,0 +1,28 @@
+#include <QDir>
+#include <QPixmap>
+
+#include "lunsett_fixture.h"
+
+namespace lunsett::testing {
+namespace {
+
+// Pictures of the window as the user sees it, for a look by eye; a window that cannot be rendered fails.
+class LunsettScreenshots : public LunsettWindow, public ::testing::WithParamInterface<Stage> {};
+
+TEST_P(LunsettScreenshots, WindowRendersToAPicture) {
+  reach(GetParam());
+  frames(60);
+  const QPixmap picture = form->grab();
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(1016, 760));
+  const QString file =
+      QDir(QStringLiteral(LUNSETT_SCREENSHOT_DIR)).filePath(QStringLiteral("lunsett_%1.png").arg(stageName(GetParam())));
+  EXPECT_TRUE(picture.save(file)) << file.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(States, LunsettScreenshots,
+                         ::testing::Values(Stage::Demonstration, Stage::Started, Stage::WallBroken),
+                         [](const auto& info) { return std::string(stageName(info.param)); });
+
+}  // namespace
+}  // namespace lunsett::testing
