@@ -10,10 +10,14 @@ namespace {
 // The theme has no falling run of bells, so the chimes are always made in code.
 QString themeEventName(Sound sound) {
   switch (sound) {
-    case Sound::Chimes: return {};
-    case Sound::Ding: return QStringLiteral("bell");
-    case Sound::Notify: return QStringLiteral("message");
-    case Sound::Tada: return QStringLiteral("complete");
+    case Sound::Chimes:
+      return {};
+    case Sound::Ding:
+      return QStringLiteral("bell");
+    case Sound::Notify:
+      return QStringLiteral("message");
+    case Sound::Tada:
+      return QStringLiteral("complete");
   }
   return {};
 }

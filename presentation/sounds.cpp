@@ -63,8 +63,8 @@ class SoundBank : public QObject {
 
   void prepareSynthesized(Voice& voice, Sound sound) {
     voice.effect = new QSoundEffect(this);
-    voice.effect->setSource(QUrl(QStringLiteral("data:audio/wav;base64,") +
-                                 QString::fromLatin1(synthesizedWave(sound).toBase64())));
+    voice.effect->setSource(
+        QUrl(QStringLiteral("data:audio/wav;base64,") + QString::fromLatin1(synthesizedWave(sound).toBase64())));
   }
 
   std::array<Voice, kSoundKinds> voices_;
@@ -112,7 +112,8 @@ void request(Sound sound) {
   if (s.muted) return;
   SoundBank* bank = soundBank();
   if (!bank) return;
-  QMetaObject::invokeMethod(bank, [bank, sound] { bank->play(sound); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      bank, [bank, sound] { bank->play(sound); }, Qt::QueuedConnection);
 }
 
 }  // namespace

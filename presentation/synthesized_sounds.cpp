@@ -4,6 +4,7 @@
 #include <QIODevice>
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdint>
 #include <numbers>
 #include <span>
@@ -22,9 +23,9 @@ struct Partial {
 // do on struck metal.
 struct Timbre {
   std::span<const Partial> partials;
-  double attack;          // seconds of the rise from silence
-  double decayFraction;   // decay time constant as a fraction of the note's length
-  double tail;            // seconds of the final fade to silence, so that no note ends in a click
+  double attack;         // seconds of the rise from silence
+  double decayFraction;  // decay time constant as a fraction of the note's length
+  double tail;           // seconds of the final fade to silence, so that no note ends in a click
   bool partialsDecayFaster;
 };
 
@@ -44,22 +45,29 @@ struct Note {
 };
 
 // Equal-tempered pitches in hertz.
-constexpr double kG4 = 392.00, kC5 = 523.25, kE5 = 659.26, kG5 = 783.99, kF5 = 698.46, kA5 = 880.00,
-                 kC6 = 1046.50, kE6 = 1318.51;
+constexpr double kG4 = 392.00, kC5 = 523.25, kE5 = 659.26, kG5 = 783.99, kF5 = 698.46, kA5 = 880.00, kC6 = 1046.50,
+                 kE6 = 1318.51;
 
-constexpr Note kChimes[] = {{kBell, 0.00, kE6, 0.8}, {kBell, 0.14, kC6, 0.8}, {kBell, 0.28, kA5, 0.8},
-                            {kBell, 0.42, kF5, 0.9}};
+constexpr Note kChimes[] = {
+    {kBell, 0.00, kE6, 0.8}, {kBell, 0.14, kC6, 0.8}, {kBell, 0.28, kA5, 0.8}, {kBell, 0.42, kF5, 0.9}};
 constexpr Note kDing[] = {{kBell, 0.0, kA5, 0.9}};
 constexpr Note kNotify[] = {{kSoft, 0.0, kE5, 0.2}, {kSoft, 0.2, kA5, 0.3}};
-constexpr Note kTada[] = {{kBrass, 0.0, kG4, 0.12}, {kBrass, 0.13, kC5, 1.1}, {kBrass, 0.13, kE5, 1.1},
-                          {kBrass, 0.13, kG5, 1.1}, {kBrass, 0.13, kC6, 1.1}};
+constexpr Note kTada[] = {{kBrass, 0.0, kG4, 0.12},
+                          {kBrass, 0.13, kC5, 1.1},
+                          {kBrass, 0.13, kE5, 1.1},
+                          {kBrass, 0.13, kG5, 1.1},
+                          {kBrass, 0.13, kC6, 1.1}};
 
 std::span<const Note> notesOf(Sound sound) {
   switch (sound) {
-    case Sound::Chimes: return kChimes;
-    case Sound::Ding: return kDing;
-    case Sound::Notify: return kNotify;
-    case Sound::Tada: return kTada;
+    case Sound::Chimes:
+      return kChimes;
+    case Sound::Ding:
+      return kDing;
+    case Sound::Notify:
+      return kNotify;
+    case Sound::Tada:
+      return kTada;
   }
   return {};
 }
@@ -68,25 +76,34 @@ std::span<const Note> notesOf(Sound sound) {
 constexpr double kPeakLevel = 0.6;
 constexpr double kFullScale = 32767.0;
 
-double envelope(const Timbre& timbre, double t, double length, double decayTime) {
-  const double rise = std::min(1.0, t / timbre.attack);
-  const double fade = std::clamp((length - t) / timbre.tail, 0.0, 1.0);
-  return rise * std::exp(-t / decayTime) * fade;
+// Rise from silence and final fade, shared by all partials of a note; each partial then decays on its own.
+std::vector<double> attackAndTail(const Timbre& timbre, std::size_t count) {
+  std::vector<double> shape(count);
+  const double length = double(count) / kSynthesisSampleRate;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double t = double(i) / kSynthesisSampleRate;
+    shape[i] = std::min(1.0, t / timbre.attack) * std::clamp((length - t) / timbre.tail, 0.0, 1.0);
+  }
+  return shape;
 }
 
 void addNote(std::vector<double>& samples, const Note& note) {
   const auto first = static_cast<std::size_t>(std::lround(note.onset * kSynthesisSampleRate));
-  const auto count = static_cast<std::size_t>(std::lround(note.length * kSynthesisSampleRate));
+  const auto count = std::min(static_cast<std::size_t>(std::lround(note.length * kSynthesisSampleRate)),
+                              samples.size() - std::min(first, samples.size()));
+  const std::vector<double> shape = attackAndTail(note.timbre, count);
   const double decayTime = note.timbre.decayFraction * note.length;
-  for (std::size_t i = 0; i < count && first + i < samples.size(); ++i) {
-    const double t = static_cast<double>(i) / kSynthesisSampleRate;
-    double value = 0;
-    for (const Partial& p : note.timbre.partials) {
-      const double partialDecay = note.timbre.partialsDecayFaster ? decayTime / std::sqrt(p.ratio) : decayTime;
-      value += p.amplitude * envelope(note.timbre, t, note.length, partialDecay) *
-               std::sin(2 * std::numbers::pi * p.ratio * note.frequency * t);
+  for (const Partial& p : note.timbre.partials) {
+    const double partialDecay = note.timbre.partialsDecayFaster ? decayTime / std::sqrt(p.ratio) : decayTime;
+    const double decayPerSample = std::exp(-1.0 / (partialDecay * kSynthesisSampleRate));
+    // The partial's phasor turns by a fixed angle per sample: a rotation instead of a sine per sample.
+    const std::complex<double> turn =
+        std::polar(1.0, 2 * std::numbers::pi * p.ratio * note.frequency / kSynthesisSampleRate);
+    std::complex<double> phasor(p.amplitude, 0.0);
+    for (std::size_t i = 0; i < count; ++i) {
+      samples[first + i] += shape[i] * phasor.imag();
+      phasor *= turn * decayPerSample;
     }
-    samples[first + i] += value;
   }
 }
 

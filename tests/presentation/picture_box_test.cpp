@@ -117,15 +117,14 @@ TEST_P(UserScale, FilledBoxCoversExactlyItsPixels) {
 
 INSTANTIATE_TEST_SUITE_P(
     PictureBox, UserScale,
-    ::testing::Values(
-        ScaleCase{"Pixels", QRectF(QPointF(0, 0), QPointF(920, 130)), QRectF(QPointF(10, 20), QPointF(29, 39)),
-                  QRect(QPoint(10, 20), QPoint(29, 39))},
-        ScaleCase{"TenPixelsPerUnit", QRectF(QPointF(0, 0), QPointF(92, 13)), QRectF(QPointF(1, 2), QPointF(3, 4)),
-                  QRect(QPoint(10, 20), QPoint(30, 40))},
-        ScaleCase{"YUpwards", QRectF(QPointF(0, 13), QPointF(92, 0)), QRectF(QPointF(1, 2), QPointF(3, 4)),
-                  QRect(QPoint(10, 90), QPoint(30, 110))},
-        ScaleCase{"TextPanel", QRectF(QPointF(-22, -1), QPointF(70, 5.5)), QRectF(QPointF(-12, 0), QPointF(8, 2)),
-                  QRect(QPoint(100, 20), QPoint(300, 60))}),
+    ::testing::Values(ScaleCase{"Pixels", QRectF(QPointF(0, 0), QPointF(920, 130)),
+                                QRectF(QPointF(10, 20), QPointF(29, 39)), QRect(QPoint(10, 20), QPoint(29, 39))},
+                      ScaleCase{"TenPixelsPerUnit", QRectF(QPointF(0, 0), QPointF(92, 13)),
+                                QRectF(QPointF(1, 2), QPointF(3, 4)), QRect(QPoint(10, 20), QPoint(30, 40))},
+                      ScaleCase{"YUpwards", QRectF(QPointF(0, 13), QPointF(92, 0)),
+                                QRectF(QPointF(1, 2), QPointF(3, 4)), QRect(QPoint(10, 90), QPoint(30, 110))},
+                      ScaleCase{"TextPanel", QRectF(QPointF(-22, -1), QPointF(70, 5.5)),
+                                QRectF(QPointF(-12, 0), QPointF(8, 2)), QRect(QPoint(100, 20), QPoint(300, 60))}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct CircleCase {
@@ -149,13 +148,12 @@ TEST_P(CircleErasing, TheSameCircleInTheBackgroundColourLeavesNoTrace) {
   EXPECT_EQ(surface_probe::inkedPixels(box.image(), kGrey), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PictureBox, CircleErasing,
-    ::testing::Values(CircleCase{"Molecule", 100, 60, 8, PictureBox::FillStyle::Solid},
-                      CircleCase{"OffPixelCentre", 57.4, 33.6, 8, PictureBox::FillStyle::Solid},
-                      CircleCase{"Outline", 100, 60, 8, PictureBox::FillStyle::Transparent},
-                      CircleCase{"SmallAtTheEdge", 2, 3, 3, PictureBox::FillStyle::Solid}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PictureBox, CircleErasing,
+                         ::testing::Values(CircleCase{"Molecule", 100, 60, 8, PictureBox::FillStyle::Solid},
+                                           CircleCase{"OffPixelCentre", 57.4, 33.6, 8, PictureBox::FillStyle::Solid},
+                                           CircleCase{"Outline", 100, 60, 8, PictureBox::FillStyle::Transparent},
+                                           CircleCase{"SmallAtTheEdge", 2, 3, 3, PictureBox::FillStyle::Solid}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureBox, PrintAdvancesCurrentXByTheTextWidthAndKeepsCurrentY) {
   struct Case {

@@ -104,17 +104,16 @@ TEST_P(EveryHelper, LeavesFontNameSizeBoldAndItalicAsTheyWere) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    PrintHelpers, EveryHelper,
-    ::testing::Values(HelperCase{"PrintAt", PrintAt, QStringLiteral("速度分布")},
-                      HelperCase{"PrintText", PrintText, QStringLiteral("壁を壊すと，左へ，")},
-                      HelperCase{"PrintLine", PrintLineAtX, QStringLiteral("押すと，")},
-                      HelperCase{"PrintSymbol", PrintSymbol, QStringLiteral("V")},
-                      HelperCase{"PrintSubscriptLetter", PrintSubscript, QStringLiteral("x")},
-                      HelperCase{"PrintSubscriptDigit", PrintSubscript, QStringLiteral("2")},
-                      HelperCase{"PrintCourier", PrintCourier, QStringLiteral("150")},
-                      HelperCase{"PrintGothic", PrintGothic, QStringLiteral(" ，")}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PrintHelpers, EveryHelper,
+                         ::testing::Values(HelperCase{"PrintAt", PrintAt, QStringLiteral("速度分布")},
+                                           HelperCase{"PrintText", PrintText, QStringLiteral("壁を壊すと，左へ，")},
+                                           HelperCase{"PrintLine", PrintLineAtX, QStringLiteral("押すと，")},
+                                           HelperCase{"PrintSymbol", PrintSymbol, QStringLiteral("V")},
+                                           HelperCase{"PrintSubscriptLetter", PrintSubscript, QStringLiteral("x")},
+                                           HelperCase{"PrintSubscriptDigit", PrintSubscript, QStringLiteral("2")},
+                                           HelperCase{"PrintCourier", PrintCourier, QStringLiteral("150")},
+                                           HelperCase{"PrintGothic", PrintGothic, QStringLiteral(" ，")}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Each helper draws its text in its own face, size and place -----------------------------------------
 
@@ -124,8 +123,8 @@ struct FaceCase {
   QString text;
   std::optional<QString> face;  // none: the surface's own
   double sizeFactor;
-  bool symbol;               // bold italic
-  double dropInCapitals;     // of the height of "A" at 0.85 times the size
+  bool symbol;            // bold italic
+  double dropInCapitals;  // of the height of "A" at 0.85 times the size
   friend void PrintTo(const FaceCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -142,8 +141,9 @@ TEST_P(HelperFace, DrawsAndAdvancesLikeTheTextInItsFaceSizeAndPlace) {
 
   TextPanel expected(kPanelFont);
   const double drop = c.dropInCapitals * capitalHeight({kMeiryo, kPanelFont.size * kSubscriptSize, true, false});
-  const double expectedX = printPieces(expected, {{c.text, c.face.value_or(kPanelFont.name), kPanelFont.size * c.sizeFactor,
-                                                   c.symbol || kPanelFont.bold, c.symbol, drop}});
+  const double expectedX =
+      printPieces(expected, {{c.text, c.face.value_or(kPanelFont.name), kPanelFont.size * c.sizeFactor,
+                              c.symbol || kPanelFont.bold, c.symbol, drop}});
   EXPECT_DOUBLE_EQ(x, expectedX);
   EXPECT_TRUE(panel.image() == expected.image());
 
@@ -224,14 +224,15 @@ TEST_P(MeiryoCommas, StayOnTheLineInAnyOtherFace) {
 
 INSTANTIATE_TEST_SUITE_P(
     PrintText, MeiryoCommas,
-    ::testing::Values(
-        CommaCase{"LetterCommaLetterComma", QStringLiteral("あ，い，"),
-                  {QStringLiteral("あ"), kComma, QStringLiteral("い"), kComma}},
-        CommaCase{"TwoCommas", QStringLiteral("，，"), {kComma, kComma}},
-        CommaCase{"CommaInsideALine", QStringLiteral("自由膨張が始まると，このパネルに"),
-                  {QStringLiteral("自由膨張が始まると"), kComma, QStringLiteral("このパネルに")}},
-        CommaCase{"HalfwidthCommaStays", QStringLiteral("5, 10"), {QStringLiteral("5, 10")}},
-        CommaCase{"Empty", QString(), {}}),
+    ::testing::Values(CommaCase{"LetterCommaLetterComma",
+                                QStringLiteral("あ，い，"),
+                                {QStringLiteral("あ"), kComma, QStringLiteral("い"), kComma}},
+                      CommaCase{"TwoCommas", QStringLiteral("，，"), {kComma, kComma}},
+                      CommaCase{"CommaInsideALine",
+                                QStringLiteral("自由膨張が始まると，このパネルに"),
+                                {QStringLiteral("自由膨張が始まると"), kComma, QStringLiteral("このパネルに")}},
+                      CommaCase{"HalfwidthCommaStays", QStringLiteral("5, 10"), {QStringLiteral("5, 10")}},
+                      CommaCase{"Empty", QString(), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrintText, LowersTheMeiryoCommaByAboutASixthOfACapital) {

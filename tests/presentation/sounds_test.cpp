@@ -1,0 +1,75 @@
+#include "sounds.h"
+
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <array>
+#include <ostream>
+
+#include "synthesized_sounds.h"
+
+namespace gas {
+namespace {
+
+constexpr std::array kAllSounds{Sound::Chimes, Sound::Ding, Sound::Notify, Sound::Tada};
+
+std::array<int, kAllSounds.size()> requestCounts() {
+  std::array<int, kAllSounds.size()> counts{};
+  for (std::size_t i = 0; i < kAllSounds.size(); ++i) counts[i] = soundRequests(kAllSounds[i]);
+  return counts;
+}
+
+struct HelperCase {
+  const char* name;
+  void (*play)();
+  Sound sound;
+  friend void PrintTo(const HelperCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class SoundHelper : public ::testing::TestWithParam<HelperCase> {
+ protected:
+  void SetUp() override { setSoundsMuted(true); }
+};
+
+TEST_P(SoundHelper, CountsEachRequestOfItsOwnSoundEvenWhenMuted) {
+  auto expected = requestCounts();
+  GetParam().play();
+  GetParam().play();
+  expected[static_cast<std::size_t>(GetParam().sound)] += 2;
+  EXPECT_EQ(requestCounts(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, SoundHelper,
+                         ::testing::Values(HelperCase{"PlayChimes", PlayChimes, Sound::Chimes},
+                                           HelperCase{"PlayDing", PlayDing, Sound::Ding},
+                                           HelperCase{"PlayNotify", PlayNotify, Sound::Notify},
+                                           HelperCase{"PlayTada", PlayTada, Sound::Tada}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+double secondsOf(Sound sound) {
+  constexpr int kHeaderBytes = 44, kBytesPerSample = 2;
+  return double(synthesizedWave(sound).size() - kHeaderBytes) / kBytesPerSample / kSynthesisSampleRate;
+}
+
+// Headless there is no audio device: the sounds go to the player thread and fade into silence there.
+TEST(Sounds, TwoInQuickSuccessionBothReturnBeforeTheFirstCouldHaveEnded) {
+  setSoundsMuted(false);
+  auto expected = requestCounts();
+  QElapsedTimer clock;
+  clock.start();
+  PlayNotify();
+  PlayChimes();
+  const double returnedAfter = clock.nsecsElapsed() * 1e-9;
+  setSoundsMuted(true);
+  EXPECT_LT(returnedAfter, secondsOf(Sound::Notify));
+  ++expected[static_cast<std::size_t>(Sound::Notify)];
+  ++expected[static_cast<std::size_t>(Sound::Chimes)];
+  EXPECT_EQ(requestCounts(), expected);
+  // Gives the player thread time to take both requests before the program ends under it.
+  constexpr int kPlayerThreadMilliseconds = 500;
+  QTest::qWait(kPlayerThreadMilliseconds);
+}
+
+}  // namespace
+}  // namespace gas
