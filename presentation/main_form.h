@@ -6,8 +6,6 @@
 #include <QScrollBar>
 #include <QString>
 #include <QWidget>
-
-class QKeyEvent;
 #include <optional>
 
 #include "frame_clock.h"
@@ -15,6 +13,8 @@ class QKeyEvent;
 #include "random_source.h"
 #include "run_loop.h"
 #include "speed_setting.h"
+
+class QKeyEvent;
 
 namespace gas {
 
