@@ -1,8 +1,10 @@
 #include "speed_setting.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -45,12 +47,24 @@ SpeedSetting::SpeedSetting(QString programFolder, QString configFolder)
     : programFolder_(std::move(programFolder)), configFolder_(std::move(configFolder)) {}
 
 double SpeedSetting::load() const {
+  // The program's folder wins, unless the configuration folder holds a newer setting: when the program's
+  // folder cannot be written, the user's changes go there, and an old file beside the program must not
+  // hide them.
+  QString chosen;
+  QDateTime chosenTime;
   for (const QString& folder : {programFolder_, configFolder_}) {
     if (folder.isEmpty()) continue;
-    QFile file(settingsPath(folder));
-    if (file.open(QIODevice::ReadOnly)) return parse(QString::fromUtf8(file.read(kMostBytesRead)));
+    const QFileInfo info(settingsPath(folder));
+    if (!info.isFile()) continue;
+    const QDateTime written = info.lastModified();
+    if (chosen.isEmpty() || written > chosenTime) {
+      chosen = info.filePath();
+      chosenTime = written;
+    }
   }
-  return kNoSetting;
+  QFile file(chosen);
+  if (chosen.isEmpty() || !file.open(QIODevice::ReadOnly)) return kNoSetting;
+  return parse(QString::fromUtf8(file.read(kMostBytesRead)));
 }
 
 bool SpeedSetting::save(double factor) const {

@@ -7,9 +7,9 @@
 namespace gas {
 
 // The animation-speed factor kept in HD.spd between program starts: one decimal number on a line.
-// It is read from the program's folder, or from the user's configuration folder when the program's
-// folder holds none; it is written to the program's folder when that is writable, otherwise to the
-// configuration folder. Writing is atomic: a crash never leaves the file empty or half-written.
+// It is written to the program's folder when that is writable, otherwise to the user's configuration
+// folder; it is read from the program's folder unless the configuration folder holds a newer one.
+// Writing is atomic: a crash never leaves the file empty or half-written.
 class SpeedSetting {
  public:
   static constexpr double kLowest = 0.1;

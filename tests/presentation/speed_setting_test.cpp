@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -96,6 +97,18 @@ TEST_F(SpeedSettingFiles, SettingInTheProgramFolderWinsOverTheConfigurationFolde
   EXPECT_EQ(SpeedSetting(program, config).load(), 4);
   write(program, "2.5\r\n");
   EXPECT_EQ(SpeedSetting(program, config).load(), 2.5);
+}
+
+TEST_F(SpeedSettingFiles, NewerSettingInTheConfigurationFolderIsNotHiddenByAnOldOneBesideTheProgram) {
+  // An installed program's folder may hold a file that cannot be rewritten; the user's later choice,
+  // saved to the configuration folder, is the one in use at the next start.
+  write(program, "2.5\r\n");
+  QFile old(QDir(program).filePath(QStringLiteral("HD.spd")));
+  ASSERT_TRUE(old.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+  old.close();
+  write(config, "4\r\n");
+  EXPECT_EQ(SpeedSetting(program, config).load(), 4);
 }
 
 TEST_F(SpeedSettingFiles, NeitherFolderWritableIsReportedAndWritesNothing) {
