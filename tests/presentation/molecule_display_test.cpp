@@ -5,8 +5,7 @@
 #include <QApplication>
 #include <QPalette>
 #include <set>
-#include <tuple>
-#include <vector>
+#include <string>
 
 #include "piston.h"
 
@@ -220,6 +219,7 @@ class MoleculeBox : public ::testing::Test {
     }
     return false;
   }
+  // twoPass stands for Lunsett's two-pass mode and for Corvale's AutoRedraw; Brisken has one mode.
   void redraw(bool twoPass = true, bool demonstration = false) {
     switch (v->program) {
       case Program::Lunsett: showMoleculesLunsett(picB, gas, state, twoPass, demonstration, {}); break;
