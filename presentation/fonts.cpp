@@ -21,6 +21,10 @@ const std::array<std::pair<QString, QString>, 5>& substitutions() {
   return table;
 }
 
+// Meiryo: ascent 2171 and descent 901 of 2048 units; MS Gothic: ascent 220 and descent 36 of 256.
+constexpr TextCell kMeiryoCell{2171.0 / 2048, (2171.0 + 901) / 2048};
+constexpr TextCell kMsGothicCell{220.0 / 256, (220.0 + 36) / 256};
+
 }  // namespace
 
 QString substitutedFamily(const QString& face) {
@@ -45,6 +49,12 @@ QFont makeFont(const QString& face, double points, bool bold, bool italic) {
   font.setBold(bold);
   font.setItalic(italic);
   return font;
+}
+
+std::optional<TextCell> originalTextCell(const QString& face) {
+  if (face == kMeiryo) return kMeiryoCell;
+  if (face == kMsGothic) return kMsGothicCell;
+  return std::nullopt;
 }
 
 }  // namespace gas

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QString>
+#include <optional>
 
 namespace gas {
 
@@ -23,5 +24,15 @@ void installFontSubstitutions();
 int pixelSizeAt96Dpi(double points);
 
 QFont makeFont(const QString& face, double points, bool bold = false, bool italic = false);
+
+// The text cell of a named face as the original face has it, in ems: from the cell's top down to the
+// baseline, and the whole height. The CJK stand-ins set their glyphs in other cells than Meiryo and
+// MS Gothic, and the panels' typography (a Gothic comma lowered among Meiryo text) counts on the original
+// cells. None for faces whose stand-ins already share the original's metrics.
+struct TextCell {
+  double ascent;
+  double height;
+};
+std::optional<TextCell> originalTextCell(const QString& face);
 
 }  // namespace gas

@@ -23,6 +23,15 @@ const QColor kFrameLight{227, 227, 227};
 
 int nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
 
+// The text cell of the face in pixels: the original face's where its stand-in sets glyphs in another cell.
+TextCell cellInPixels(const QString& face, const QFont& font) {
+  if (const auto cell = originalTextCell(face)) {
+    return {cell->ascent * font.pixelSize(), cell->height * font.pixelSize()};
+  }
+  const QFontMetricsF metrics(font);
+  return {metrics.ascent(), metrics.height()};
+}
+
 }  // namespace
 
 PictureBox::PictureBox(QWidget* parent, Border border) : QWidget(parent), border_(border) {
@@ -143,20 +152,22 @@ void PictureBox::Print(const QString& text) {
   ensureImageDensity();
   const QFont font = currentFont();
   const QFontMetricsF metrics(font);
+  const TextCell cell = cellInPixels(fontName_, font);
   const QPointF topLeft(toPixelX(currentX_), toPixelY(currentY_));
   QPainter p(&image_);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setFont(font);
   p.setPen(foreColor_);
-  p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
-  dirty(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), metrics.height())));
+  const QPointF baseline(topLeft.x(), topLeft.y() + cell.ascent);
+  p.drawText(baseline, text);
+  dirty(metrics.boundingRect(text).translated(baseline) |
+        QRectF(topLeft, QSizeF(metrics.horizontalAdvance(text), cell.height)));
   currentX_ += TextWidth(text);
 }
 
 double PictureBox::TextHeight(const QString& text) const {
-  const QFontMetricsF metrics(currentFont());
   const int lines = std::max<qsizetype>(1, text.count(QLatin1Char('\n')) + 1);
-  return lines * metrics.height() * scaleHeight_ / inner_.height();
+  return lines * cellInPixels(fontName_, currentFont()).height * scaleHeight_ / inner_.height();
 }
 
 double PictureBox::TextWidth(const QString& text) const {

@@ -249,6 +249,21 @@ TEST(PrintText, LowersTheMeiryoCommaByAboutASixthOfACapital) {
   EXPECT_NEAR(*loweredTop - *levelTop, 0.15 * capitalHeight(kPanelFont) * pixelsPerUnit, 1.0);
 }
 
+// The rule exists because the Gothic cell is shorter than Meiryo's: lowered, the Gothic comma comes to rest
+// where a comma of the Meiryo line itself would sit.
+TEST(PrintText, TheLoweredGothicCommaSitsLikeACommaOfTheMeiryoLine) {
+  TextPanel ruled(kPanelFont);
+  double x = kStartX;
+  PrintText(ruled, x, kLineY, kComma);
+  TextPanel plain(kPanelFont);
+  x = kStartX;
+  PrintAt(plain, x, kLineY, kComma);
+  const auto ruledTop = surface_probe::firstInkedRow(ruled.image(), kPaper);
+  const auto plainTop = surface_probe::firstInkedRow(plain.image(), kPaper);
+  ASSERT_TRUE(ruledTop && plainTop);
+  EXPECT_NEAR(*ruledTop, *plainTop, ruled.image().devicePixelRatio());
+}
+
 TEST(PrintText, EmptyTextLeavesXAndThePictureAlone) {
   for (const FontState& font : {kPanelFont, kNarrowItalic}) {
     TextPanel panel(font);
