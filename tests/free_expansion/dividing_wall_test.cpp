@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
 
 #include "dividing_wall.h"
+#include "picture_pixels.h"
 
 namespace lunsett {
 namespace {
@@ -30,11 +30,7 @@ class WallDrawing : public ::testing::Test {
     box.place(0, 0, 104, 64);
     box.Cls();
   }
-  QColor at(int x, int y) const {
-    const QImage& image = box.image();
-    const qreal dpr = image.devicePixelRatio();
-    return image.pixelColor(static_cast<int>(x * dpr), static_cast<int>(y * dpr));
-  }
+  QColor at(int x, int y) const { return testing::pixelAt(box, x, y); }
 
   const QColor back{96, 96, 96};
   const QColor face{240, 240, 240};

@@ -230,6 +230,38 @@ INSTANTIATE_TEST_SUITE_P(EveryState, LunsettEndingKeys, ::testing::ValuesIn(ever
                                   (info.param.key == Qt::Key_Escape ? "Esc" : "CtrlZ");
                          });
 
+// The arrow keys step the count while the start button reads "開 始"; during a real run every key is
+// discarded.
+struct ArrowKey {
+  const char* name;
+  Stage stage;
+  Qt::Key key;
+  const char* before;
+  const char* after;
+};
+
+class LunsettArrowKeys : public LunsettWindow, public ::testing::WithParamInterface<ArrowKey> {};
+
+TEST_P(LunsettArrowKeys, StepTheCountOnlyOutsideARealRun) {
+  reach(GetParam().stage);
+  typeCount(QString::fromUtf8(GetParam().before));
+  QWidget* focused = form->focusWidget() ? form->focusWidget() : form.get();
+  QTest::keyClick(focused, GetParam().key);
+  EXPECT_EQ(form->txtN->text(), QString::fromUtf8(GetParam().after));
+  EXPECT_TRUE(form->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, LunsettArrowKeys,
+    ::testing::Values(ArrowKey{"RightInTheDemonstration", Stage::Demonstration, Qt::Key_Right, "10", "11"},
+                      ArrowKey{"RightUpToTheTop", Stage::Demonstration, Qt::Key_Right, "199", "200"},
+                      ArrowKey{"RightAtTheTop", Stage::Demonstration, Qt::Key_Right, "200", "200"},
+                      ArrowKey{"LeftAtTheBottom", Stage::Demonstration, Qt::Key_Left, "5", "5"},
+                      ArrowKey{"LeftAfterARestart", Stage::Restarted, Qt::Key_Left, "10", "9"},
+                      ArrowKey{"RightInTheRealRun", Stage::Started, Qt::Key_Right, "10", "10"},
+                      ArrowKey{"LeftAfterTheBreak", Stage::WallBroken, Qt::Key_Left, "10", "10"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A click on the message panel acts as the button its message talks about.
 struct MessageClick {
   Stage stage;

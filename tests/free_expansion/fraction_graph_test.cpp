@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <cmath>
 
 #include "fraction_graph.h"
 #include "picture_box.h"
+#include "picture_pixels.h"
 #include "program_variant.h"
 
 namespace lunsett {
@@ -21,11 +21,7 @@ class FractionGraphPanel : public ::testing::Test {
     graph.col_back = QColor(96, 96, 96);
   }
 
-  QColor pixel(int x, int y) const {
-    const QImage& image = box.image();
-    const qreal dpr = image.devicePixelRatio();
-    return image.pixelColor(static_cast<int>(x * dpr), static_cast<int>(y * dpr));
-  }
+  QColor pixel(int x, int y) const { return testing::pixelAt(box, x, y); }
 
   gas::PictureBox box;
   TextPanel panel{box};

@@ -9,6 +9,7 @@
 
 #include "form1.h"
 #include "molecule_display.h"
+#include "picture_pixels.h"
 #include "sounds.h"
 
 namespace lunsett::testing {
@@ -91,21 +92,7 @@ class LunsettWindow : public ::testing::Test {
 
   bool shown(const QWidget* w) const { return w->isVisibleTo(form.get()); }
 
-  // The colour at a pixel of a picture box's interior.
-  static QColor pixel(const gas::PictureBox& box, int x, int y) {
-    const QImage& image = box.image();
-    const qreal dpr = image.devicePixelRatio();
-    return image.pixelColor(static_cast<int>(x * dpr), static_cast<int>(y * dpr));
-  }
-
-  static int countPixels(const gas::PictureBox& box, const QColor& colour) {
-    const QImage& image = box.image();
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
-    }
-    return n;
-  }
+  static QColor pixel(const gas::PictureBox& box, int x, int y) { return pixelAt(box, x, y); }
 
   QColor moleculeCentreColour(int k) const {
     const QPoint centre = gas::moleculePixelCentre(gas::Program::Lunsett, form->gas, k, 0);

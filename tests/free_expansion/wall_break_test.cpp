@@ -200,8 +200,9 @@ class LunsettExpansion : public LunsettWindow {
 TEST_F(LunsettExpansion, TheGasSpreadsUntilAboutHalfIsLeftOnTheLeft) {
   simulate(200.0);
   EXPECT_NEAR(FractionGraph::fractionOnTheLeft(form->gas), 0.5, 0.15);
+  const gas::GasState& g = form->gas;
   double energy = 0;
-  for (int k = 1; k <= form->gas.N; ++k) energy += (form->gas.vx[k] * form->gas.vx[k] + form->gas.vy[k] * form->gas.vy[k]) / 2;
+  for (int k = 1; k <= g.N; ++k) energy += (g.vx[k] * g.vx[k] + g.vy[k] * g.vy[k]) / 2;
   EXPECT_NEAR(energy, form->gas.N * 0.5, 1e-9) << "collisions are elastic";
 }
 
