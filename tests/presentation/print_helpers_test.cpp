@@ -235,33 +235,31 @@ INSTANTIATE_TEST_SUITE_P(
                       CommaCase{"Empty", QString(), {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PrintText, LowersTheMeiryoCommaByAboutASixthOfACapital) {
-  TextPanel lowered(kPanelFont);
+// How many device pixels lower PrintText inks a lone comma on a Meiryo line than `reference` does.
+int commaDropAgainst(const Printer& reference) {
+  TextPanel ruled(kPanelFont);
   double x = kStartX;
-  PrintText(lowered, x, kLineY, kComma);
-  TextPanel level(kPanelFont);
+  PrintText(ruled, x, kLineY, kComma);
+  TextPanel compared(kPanelFont);
   x = kStartX;
-  PrintGothic(level, x, kLineY, kComma);
-  const double pixelsPerUnit = lowered.innerHeight() / lowered.ScaleHeight() * lowered.image().devicePixelRatio();
-  const auto loweredTop = surface_probe::firstInkedRow(lowered.image(), kPaper);
-  const auto levelTop = surface_probe::firstInkedRow(level.image(), kPaper);
-  ASSERT_TRUE(loweredTop && levelTop);
-  EXPECT_NEAR(*loweredTop - *levelTop, 0.15 * capitalHeight(kPanelFont) * pixelsPerUnit, 1.0);
+  reference(compared, x, kLineY, kComma);
+  const auto ruledTop = surface_probe::firstInkedRow(ruled.image(), kPaper);
+  const auto comparedTop = surface_probe::firstInkedRow(compared.image(), kPaper);
+  EXPECT_TRUE(ruledTop && comparedTop);
+  return ruledTop.value_or(0) - comparedTop.value_or(0);
+}
+
+TEST(PrintText, LowersTheGothicCommaByAboutASixthOfACapital) {
+  TextPanel panel(kPanelFont);
+  const double pixelsPerUnit = panel.innerHeight() / panel.ScaleHeight() * panel.image().devicePixelRatio();
+  EXPECT_NEAR(commaDropAgainst(PrintGothic), 0.15 * capitalHeight(kPanelFont) * pixelsPerUnit, 1.0);
 }
 
 // The rule exists because the Gothic cell is shorter than Meiryo's: lowered, the Gothic comma comes to rest
 // where a comma of the Meiryo line itself would sit.
 TEST(PrintText, TheLoweredGothicCommaSitsLikeACommaOfTheMeiryoLine) {
-  TextPanel ruled(kPanelFont);
-  double x = kStartX;
-  PrintText(ruled, x, kLineY, kComma);
-  TextPanel plain(kPanelFont);
-  x = kStartX;
-  PrintAt(plain, x, kLineY, kComma);
-  const auto ruledTop = surface_probe::firstInkedRow(ruled.image(), kPaper);
-  const auto plainTop = surface_probe::firstInkedRow(plain.image(), kPaper);
-  ASSERT_TRUE(ruledTop && plainTop);
-  EXPECT_NEAR(*ruledTop, *plainTop, ruled.image().devicePixelRatio());
+  TextPanel panel(kPanelFont);
+  EXPECT_NEAR(commaDropAgainst(PrintAt), 0, panel.image().devicePixelRatio());
 }
 
 TEST(PrintText, EmptyTextLeavesXAndThePictureAlone) {
