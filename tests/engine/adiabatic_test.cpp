@@ -18,19 +18,24 @@ struct GasCondition {
 
 class PistonExperiment {
  public:
-  PistonExperiment(int n, double speedFactor) : gas(test::placed_gas(Program::Brisken, n, 61)), loop(variant(Program::Brisken), gas) {
+  PistonExperiment(int n, double speedFactor)
+      : gas(test::placed_gas(Program::Brisken, n, 61)), loop(variant(Program::Brisken), gas) {
     loop.prepare(speedFactor);
-    // Let the starting sample settle into equilibrium before the piston moves.
-    while (loop.simulatedTime() < kSettlingTime) loop.pass();
+  }
+
+  // Lets the starting sample settle into equilibrium before the piston moves.
+  ::testing::AssertionResult settle() {
+    return test::run_until(loop, [this] { return loop.simulatedTime() >= kSettlingTime; });
   }
 
   GasCondition now() const { return {test::mean_kinetic_energy(gas), gas.LX * gas.LY}; }
 
   // One stroke of the piston, from the top to the bottom or back.
-  GasCondition stroke() {
+  ::testing::AssertionResult stroke(GasCondition& after) {
     loop.pistonCommand();
-    while (gas.vp != 0) loop.pass();
-    return now();
+    auto stopped = test::run_until(loop, [this] { return gas.vp == 0; });
+    after = now();
+    return stopped;
   }
 
   GasState gas;
@@ -60,15 +65,17 @@ TEST(AdiabaticProcess, ASlowCompressionFollowsTheHardDiskAdiabatAndASlowExpansio
   constexpr int kMolecules = 50;
   constexpr double kSlowPistonDivisor = 8000;
   PistonExperiment experiment(kMolecules, 8);
+  ASSERT_TRUE(experiment.settle());
   experiment.gas.vpmax = experiment.gas.LY0 / kSlowPistonDivisor;
   const GasCondition top = experiment.now();
 
-  const GasCondition bottom = experiment.stroke();
+  GasCondition bottom, backAtTop;
+  ASSERT_TRUE(experiment.stroke(bottom));
   EXPECT_GT(bottom.temperature, 3 * top.temperature);
   const double tA = (bottom.temperature * bottom.area) / (top.temperature * top.area);
   EXPECT_NEAR(tA / hard_disk_adiabat_factor(kMolecules, top.area, bottom.area), 1.0, 0.03);
 
-  const GasCondition backAtTop = experiment.stroke();
+  ASSERT_TRUE(experiment.stroke(backAtTop));
   EXPECT_EQ(backAtTop.area, top.area);
   EXPECT_NEAR(backAtTop.temperature / top.temperature, 1.0, 0.03);
 }
@@ -80,12 +87,14 @@ TEST(AdiabaticProcess, ASlowCompressionFollowsTheHardDiskAdiabatAndASlowExpansio
 // the full cycle the gas is warmer than it started, as the second law demands.
 TEST(AdiabaticProcess, AtTheProgramsPistonSpeedCompressionHeatsExpansionCoolsAndTheCycleWarms) {
   PistonExperiment experiment(variant(Program::Brisken).startCount, 1);
+  ASSERT_TRUE(experiment.settle());
   const GasCondition top = experiment.now();
 
-  const GasCondition bottom = experiment.stroke();
+  GasCondition bottom, backAtTop;
+  ASSERT_TRUE(experiment.stroke(bottom));
   EXPECT_GT(bottom.temperature / top.temperature, top.area / bottom.area);
 
-  const GasCondition backAtTop = experiment.stroke();
+  ASSERT_TRUE(experiment.stroke(backAtTop));
   EXPECT_LT(backAtTop.temperature, bottom.temperature);
   EXPECT_GT(backAtTop.temperature, top.temperature);
 }

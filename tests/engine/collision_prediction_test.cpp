@@ -1,9 +1,10 @@
+#include "collision_prediction.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "collision_prediction.h"
 #include "engine_test_support.h"
 
 namespace gas {
@@ -37,15 +38,15 @@ TEST_P(PairPrediction, StoresOnlyRealApproaches) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PairPrediction,
-    ::testing::Values(PairCase{"HeadOnThreeApart", 0, 0, 1, 0, 3, 0, -1, 0, true, 1.0},
-                      PairCase{"Oblique", 0, 0, 1, 0, 3, 0.6, 0, 0, true, 2.2},
-                      PairCase{"OverlappingAndApproachingIsNegative", 0, 0, 1, 0, 0.9, 0, 0, 0, true, -0.1},
-                      PairCase{"MovingApart", 0, 0, -1, 0, 3, 0, 1, 0, false, 0},
-                      PairCase{"Parallel", 0, 0, 1, 1, 3, 0, 1, 1, false, 0},
-                      PairCase{"GrazingAtExactlyOne", 0, 0, 1, 0, 5, 1, 0, 0, false, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PairPrediction,
+                         ::testing::Values(PairCase{"HeadOnThreeApart", 0, 0, 1, 0, 3, 0, -1, 0, true, 1.0},
+                                           PairCase{"Oblique", 0, 0, 1, 0, 3, 0.6, 0, 0, true, 2.2},
+                                           PairCase{"OverlappingAndApproachingIsNegative", 0, 0, 1, 0, 0.9, 0, 0, 0,
+                                                    true, -0.1},
+                                           PairCase{"MovingApart", 0, 0, -1, 0, 3, 0, 1, 0, false, 0},
+                                           PairCase{"Parallel", 0, 0, 1, 1, 3, 0, 1, 1, false, 0},
+                                           PairCase{"GrazingAtExactlyOne", 0, 0, 1, 0, 5, 1, 0, 0, false, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PairPrediction, ReplacesOnlyAStrictlyEarlierTime) {
   // The head-on pair meets at t = 1 exactly.
@@ -112,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         WallCase{"PistonAtRestIsAFixedWall", Program::Brisken, 0, 5, 26, 0, 0.5, kTopWall, 8},
         WallCase{"AtRestBelowADescendingPiston", Program::Brisken, -0.1, 5, 25, 0, 0, kTopWall, 50},
         WallCase{"SlowerThanADescendingPistonMeetsIt", Program::Brisken, -0.1, 5, 25, 0, -0.05, kTopWall, 100},
-        WallCase{"SlowerThanADescendingPistonNearTheFloor", Program::Brisken, -0.1, 5, 2, 0, -0.05,
-                 kBottomWall, 40},
+        WallCase{"SlowerThanADescendingPistonNearTheFloor", Program::Brisken, -0.1, 5, 2, 0, -0.05, kBottomWall, 40},
         WallCase{"FloorBeforePistonWhenTied", Program::Brisken, -0.1, 5, 15, 0, -0.05, kBottomWall, 300},
         WallCase{"AsFastAsARisingPiston", Program::Brisken, 0.1, 5, 25, 0, 0.1, 0, 0},
         WallCase{"SlowerThanARisingPiston", Program::Brisken, 0.1, 5, 25, 0, 0.05, 0, 0},

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <sstream>
 
@@ -15,8 +16,20 @@
 #include "piston.h"
 #include "placement.h"
 #include "random_source.h"
+#include "run_loop.h"
 
 namespace gas::test {
+
+// Passes until `done` holds. A fault that stalls the gas or runs it backwards must fail a test, not hang
+// it, so the number of passes is bounded.
+inline constexpr std::int64_t kPassLimit = 2'000'000;
+
+inline ::testing::AssertionResult run_until(RunLoop& loop, const std::function<bool()>& done,
+                                            std::int64_t maxPasses = kPassLimit) {
+  for (std::int64_t p = 0; p < maxPasses && !done(); ++p) loop.pass();
+  if (done()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "not reached within " << maxPasses << " passes";
+}
 
 // Two event times agree when they differ by less than this share of max(1, |t|): far above the rounding
 // that a time collects while it is counted down pass by pass, far below any real difference.
@@ -50,15 +63,12 @@ inline void put(GasState& gas, int k, double x, double y, double vx, double vy) 
 inline long double kinetic_energy(const GasState& gas) {
   long double e = 0;
   for (int k = 1; k <= gas.N; ++k) {
-    e += 0.5L * (static_cast<long double>(gas.vx[k]) * gas.vx[k] +
-                 static_cast<long double>(gas.vy[k]) * gas.vy[k]);
+    e += 0.5L * (static_cast<long double>(gas.vx[k]) * gas.vx[k] + static_cast<long double>(gas.vy[k]) * gas.vy[k]);
   }
   return e;
 }
 
-inline double mean_kinetic_energy(const GasState& gas) {
-  return static_cast<double>(kinetic_energy(gas) / gas.N);
-}
+inline double mean_kinetic_energy(const GasState& gas) { return static_cast<double>(kinetic_energy(gas) / gas.N); }
 
 inline bool times_agree(long double a, long double b) {
   return std::fabs(a - b) <= kTimeTolerance * std::max(1.0L, std::fabs(b));
@@ -158,8 +168,8 @@ inline ::testing::AssertionResult centres_apart(const GasState& gas, double mini
     for (int b = a + 1; b <= gas.N; ++b) {
       const double dx = gas.x[a] - gas.x[b], dy = gas.y[a] - gas.y[b];
       if (dx * dx + dy * dy < minimum * minimum) {
-        return ::testing::AssertionFailure() << "molecules " << a << " and " << b << " are " << std::hypot(dx, dy)
-                                             << " apart";
+        return ::testing::AssertionFailure()
+               << "molecules " << a << " and " << b << " are " << std::hypot(dx, dy) << " apart";
       }
     }
   }

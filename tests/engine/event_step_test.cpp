@@ -1,10 +1,11 @@
+#include "event_step.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine_test_support.h"
-#include "event_step.h"
 #include "table_repairs.h"
 
 namespace gas {
@@ -106,12 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
                     3, 0, 0.5, 0.25, 1, 1},
         ContactCase{"YLimitWall", Program::Lunsett, 0, 3, 30 + 1e-12, 0.5, 0.25, kTopWall, 20, 20, 1, 1,  //
                     3, 30, 0.5, -0.25, 1, 1},
-        ContactCase{"DescendingPistonSpeedsUp", Program::Brisken, -0.1, 3, 30, 0.5, 0.5, kTopWall, 20, 20, 1, 1,
-                    3, 30, 0.5, -0.7, 1, 1},
+        ContactCase{"DescendingPistonSpeedsUp", Program::Brisken, -0.1, 3, 30, 0.5, 0.5, kTopWall, 20, 20, 1, 1, 3, 30,
+                    0.5, -0.7, 1, 1},
         ContactCase{"RisingPistonSlowsDown", Program::Brisken, 0.1, 3, 30, 0.5, 0.5, kTopWall, 20, 20, 1, 1,  //
                     3, 30, 0.5, -0.3, 1, 1},
-        ContactCase{"PistonAtRestIsAFixedWall", Program::Brisken, 0, 3, 30, 0.5, 0.5, kTopWall, 20, 20, 1, 1,
-                    3, 30, 0.5, -0.5, 1, 1}),
+        ContactCase{"PistonAtRestIsAFixedWall", Program::Brisken, 0, 3, 30, 0.5, 0.5, kTopWall, 20, 20, 1, 1, 3, 30,
+                    0.5, -0.5, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A wall event re-predicts its molecule and those that expected to meet it; a pair event both molecules
@@ -127,9 +128,9 @@ TEST(Repair, AfterAnEventTheTableIsAsIfRecomputed) {
     gas.N = 6;
     gas.LX = 40;
     gas.LY = 30;
-    put(gas, 1, 2, 10, -1.5, 0);    // catches up with 2 at t = 1, unless 2 turns first
-    put(gas, 2, 0.5, 10, -1, 0);    // reaches the left wall at t = 0.5
-    put(gas, 3, 1.1, 20, -1, 0);    // its own left-wall event, at t = 1.1
+    put(gas, 1, 2, 10, -1.5, 0);  // catches up with 2 at t = 1, unless 2 turns first
+    put(gas, 2, 0.5, 10, -1, 0);  // reaches the left wall at t = 0.5
+    put(gas, 3, 1.1, 20, -1, 0);  // its own left-wall event, at t = 1.1
     put(gas, 4, 20, 25, 0, 0.25);
     put(gas, 5, 25, 25, -0.25, 0);  // on course for 4
     put(gas, 6, 30, 5, 0.3, 0.1);

@@ -36,7 +36,8 @@ class WatchedRun {
   }
 
   // Runs until `done` holds or `passes` passes have run.
-  ::testing::AssertionResult run(std::int64_t passes, const std::function<bool()>& done = [] { return false; }) {
+  ::testing::AssertionResult run(
+      std::int64_t passes, const std::function<bool()>& done = [] { return false; }) {
     for (std::int64_t p = 0; p < passes && !done(); ++p) {
       if (sinceChange_ < kDenseChecksAfterChange || loop.passes() % kSparseCheck == 0) {
         if (auto r = check(); !r) return r;
@@ -68,13 +69,14 @@ class WatchedRun {
     double t = 0;
     min_collision_time(gas, i, j, t);
     if (!test::times_agree(t, next.t) || (!next.tied && (i != next.i || j != next.partner))) {
-      return ::testing::AssertionFailure() << "table selects " << i << "/" << j << " at " << t << ", next event is "
-                                           << next.i << "/" << next.partner << " at "
-                                           << static_cast<double>(next.t) << when.str();
+      return ::testing::AssertionFailure()
+             << "table selects " << i << "/" << j << " at " << t << ", next event is " << next.i << "/" << next.partner
+             << " at " << static_cast<double>(next.t) << when.str();
     }
     if (loop.tmin() != 0 && !test::times_agree(loop.tmin(), next.t)) {
-      return ::testing::AssertionFailure() << "the loop waits " << loop.tmin() << " for its event, the next event is at "
-                                           << static_cast<double>(next.t) << when.str();
+      return ::testing::AssertionFailure()
+             << "the loop waits " << loop.tmin() << " for its event, the next event is at "
+             << static_cast<double>(next.t) << when.str();
     }
     expected_ = next;
     return ::testing::AssertionSuccess();

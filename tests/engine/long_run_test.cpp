@@ -71,6 +71,7 @@ TEST_P(LongRun, KeepsTheGasPhysical) {
   double worstDrift = 0;
   remember();
   while (loop.resolvedEvents() < kEvents) {
+    ASSERT_LT(loop.passes(), test::kPassLimit);
     loop.pass();
     ASSERT_TRUE(momentumFault.empty()) << momentumFault;
     ASSERT_TRUE(test::centres_inside(gas, kRounding)) << "pass " << loop.passes();
@@ -89,13 +90,14 @@ TEST_P(LongRun, KeepsTheGasPhysical) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, LongRun,
-                         ::testing::Values(LongRunCase{"LunsettBeforeTheBreak", Program::Lunsett, Setup::None, true},
-                                           LongRunCase{"LunsettAfterTheBreak", Program::Lunsett, Setup::BreakWall, true},
-                                           LongRunCase{"Corvale", Program::Corvale, Setup::None, true},
-                                           LongRunCase{"BriskenPistonAtRest", Program::Brisken, Setup::None, true},
-                                           LongRunCase{"BriskenPistonCycling", Program::Brisken, Setup::CyclePiston, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Programs, LongRun,
+    ::testing::Values(LongRunCase{"LunsettBeforeTheBreak", Program::Lunsett, Setup::None, true},
+                      LongRunCase{"LunsettAfterTheBreak", Program::Lunsett, Setup::BreakWall, true},
+                      LongRunCase{"Corvale", Program::Corvale, Setup::None, true},
+                      LongRunCase{"BriskenPistonAtRest", Program::Brisken, Setup::None, true},
+                      LongRunCase{"BriskenPistonCycling", Program::Brisken, Setup::CyclePiston, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gas

@@ -54,15 +54,17 @@ class PistonRun : public ::testing::Test {
     loop.hooks.pistonStopped = [this] { ++stops; };
   }
 
-  // Runs until the piston stops; returns the height before the stopping pass and the advance of that pass.
-  void runUntilStopped(double& heightBefore, double& advance) {
+  // Runs until the piston stops; gives the height before the stopping pass and the advance of that pass.
+  ::testing::AssertionResult runUntilStopped(double& heightBefore, double& advance) {
     const int stopsBefore = stops;
-    while (stops == stopsBefore) {
+    for (std::int64_t p = 0; p < test::kPassLimit && stops == stopsBefore; ++p) {
       heightBefore = gas.LY;
       const double t = loop.simulatedTime();
       loop.pass();
       advance = loop.simulatedTime() - t;
     }
+    if (stops != stopsBefore) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the piston did not stop";
   }
 
   GasState gas;
@@ -77,7 +79,7 @@ TEST_F(PistonRun, CompressionStopsWhereItPassesTheBottomAndExpansionExactlyAtThe
 
   loop.pistonCommand();
   EXPECT_EQ(gas.vp, -speed);
-  runUntilStopped(heightBefore, advance);
+  ASSERT_TRUE(runUntilStopped(heightBefore, advance));
   EXPECT_GT(heightBefore, bottom);
   EXPECT_LE(gas.LY, bottom);
   EXPECT_NE(gas.LY, bottom);  // not put onto the bottom position
@@ -88,7 +90,7 @@ TEST_F(PistonRun, CompressionStopsWhereItPassesTheBottomAndExpansionExactlyAtThe
 
   loop.pistonCommand();
   EXPECT_EQ(gas.vp, speed);
-  runUntilStopped(heightBefore, advance);
+  ASSERT_TRUE(runUntilStopped(heightBefore, advance));
   EXPECT_LT(heightBefore, gas.LY0);
   EXPECT_EQ(gas.LY, gas.LY0);
   EXPECT_EQ(gas.vp, 0.0);
@@ -137,7 +139,7 @@ TEST_F(PistonRun, NoMoleculeIsLeftAboveThePistonThatStopsAtTheTop) {
     rebuild_event_table(gas);
     loop.selectAfresh();
     const int stopsBefore = stops;
-    while (stops == stopsBefore) loop.pass();
+    ASSERT_TRUE(test::run_until(loop, [&] { return stops != stopsBefore; })) << c.name;
     EXPECT_EQ(gas.LY, gas.LY0) << c.name;
     EXPECT_TRUE(test::centres_inside(gas, 0)) << c.name;
     const double t = loop.simulatedTime();

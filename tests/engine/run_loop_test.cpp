@@ -1,10 +1,11 @@
+#include "run_loop.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "engine_test_support.h"
-#include "run_loop.h"
 #include "table_repairs.h"
 #include "time_step.h"
 
@@ -21,9 +22,9 @@ TEST(TimeStep, GrowsWithTheMoleculeCountAndTheSpeedFactor) {
     double dt;
   };
   const Case cases[] = {
-      {Program::Brisken, 50, 1, 0.005},  {Program::Lunsett, 60, 1, 0.01},
-      {Program::Corvale, 50, 1, 0.003},  {Program::Corvale, 100, 1, 0.0039585237323186825},  // 2^0.4 more
-      {Program::Brisken, 50, 2, 0.01},   {Program::Lunsett, 60, 0.5, 0.005},
+      {Program::Brisken, 50, 1, 0.005}, {Program::Lunsett, 60, 1, 0.01},
+      {Program::Corvale, 50, 1, 0.003}, {Program::Corvale, 100, 1, 0.0039585237323186825},  // 2^0.4 more
+      {Program::Brisken, 50, 2, 0.01},  {Program::Lunsett, 60, 0.5, 0.005},
   };
   for (const Case& c : cases) {
     EXPECT_DOUBLE_EQ(fndt(variant(c.program), c.n, c.speedFactor), c.dt) << variant(c.program).name << " N=" << c.n;
@@ -74,7 +75,7 @@ TEST_F(EventTiming, AnEventIsReachedInWholeStepsAndOnePartialStep) {
     const std::int64_t start = loop.passes();
     const double startTime = loop.simulatedTime();
     const double x = gas.x[1];
-    while (events.empty()) loop.pass();
+    ASSERT_TRUE(test::run_until(loop, [this] { return !events.empty(); }));
     EXPECT_EQ(events[0].pass - start, c.passOfTheEvent) << c.stepsToWall << " steps";
     EXPECT_EQ(events[0].j, kLeftWall);
     EXPECT_EQ(gas.x[1], 0.0);
@@ -89,7 +90,7 @@ TEST_F(EventTiming, TheSecondOfTwoSimultaneousEventsFollowsWithoutAdvance) {
   put(gas, 4, 0.3, 20, -1, 0);
   startTowardsLeftWall(2, 0.3 / loop.dt());
   ASSERT_EQ(gas.t_ij[2], gas.t_ij[4]);
-  while (events.size() < 2) loop.pass();
+  ASSERT_TRUE(test::run_until(loop, [this] { return events.size() >= 2; }));
   EXPECT_EQ(events[0].i, 2);
   EXPECT_EQ(events[1].i, 4);
   EXPECT_EQ(events[1].pass, events[0].pass + 1);
@@ -127,6 +128,7 @@ TEST_P(FramePacing, RedrawsWhenTheAccumulatedAdvancePassesTheFramePeriod) {
   loop.hooks.eventResolved = [&](const ResolvedEvent&) { ++eventsSinceRedraw; };
   loop.prepare(1.0);
   while (elapsed.size() < 2000) {
+    ASSERT_LT(loop.passes(), test::kPassLimit);
     if (loop.pass()) {
       mostEventsInOneFrame = std::max(mostEventsInOneFrame, eventsSinceRedraw);
       eventsSinceRedraw = 0;
@@ -186,7 +188,7 @@ TEST_P(SnapshotRing, TakesEveryFewRedrawsAndWrapsAround) {
     return true;
   };
   loop.prepare(kFastForward);
-  while (loop.resolvedEvents() < 2000) loop.pass();
+  ASSERT_TRUE(test::run_until(loop, [&] { return loop.resolvedEvents() >= 2000; }));
   std::vector<Velocities> atRedraw;
   loop.hooks.redraw = [&](double) { atRedraw.push_back(current()); };
   loop.prepare(kFastForward);
@@ -198,6 +200,7 @@ TEST_P(SnapshotRing, TakesEveryFewRedrawsAndWrapsAround) {
 
   const int lastRedraw = (c.slots + 1) * c.redrawsPerSnapshot;  // the snapshot that returns to slot 1
   while (static_cast<int>(atRedraw.size()) < lastRedraw) {
+    ASSERT_LT(loop.passes(), test::kPassLimit);
     if (!loop.pass()) continue;
     const int r = static_cast<int>(atRedraw.size());
     const int taken = r / c.redrawsPerSnapshot;
@@ -214,7 +217,8 @@ TEST_P(SnapshotRing, TakesEveryFewRedrawsAndWrapsAround) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, SnapshotRing,
-                         ::testing::Values(SnapshotCase{Program::Brisken, 10, 2}, SnapshotCase{Program::Corvale, 20, 9}),
+                         ::testing::Values(SnapshotCase{Program::Brisken, 10, 2},
+                                           SnapshotCase{Program::Corvale, 20, 9}),
                          [](const auto& info) { return std::string(variant(info.param.program).name); });
 
 TEST(WallBreak, DoublesTheBoxWithoutMovingAMoleculeAndLengthensTheStep) {

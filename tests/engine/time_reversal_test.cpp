@@ -24,12 +24,12 @@ TEST(TimeReversal, AfterAWallBreakReversingEveryVelocityBringsTheGasBackToTheLef
   GasState gas = test::placed_gas(Program::Lunsett, kMolecules, 71);
   RunLoop loop(variant(Program::Lunsett), gas);
   loop.prepare(1.0);
-  while (loop.simulatedTime() < kSettlingTime) loop.pass();
+  ASSERT_TRUE(test::run_until(loop, [&] { return loop.simulatedTime() >= kSettlingTime; }));
 
   loop.breakDividingWall();
   const GasState atBreak = gas;
   const double breakTime = loop.simulatedTime();
-  while (loop.simulatedTime() < breakTime + kTimeOut) loop.pass();
+  ASSERT_TRUE(test::run_until(loop, [&] { return loop.simulatedTime() >= breakTime + kTimeOut; }));
   const double timeOut = loop.simulatedTime() - breakTime;
   int onTheRight = 0;
   for (int k = 1; k <= gas.N; ++k) onTheRight += gas.x[k] > gas.LXW;
@@ -37,7 +37,7 @@ TEST(TimeReversal, AfterAWallBreakReversingEveryVelocityBringsTheGasBackToTheLef
 
   loop.reverseVelocities();
   const double reversalTime = loop.simulatedTime();
-  while (loop.simulatedTime() < reversalTime + timeOut) loop.pass();
+  ASSERT_TRUE(test::run_until(loop, [&] { return loop.simulatedTime() >= reversalTime + timeOut; }));
   const double overshoot = loop.simulatedTime() - reversalTime - timeOut;
   ASSERT_LE(overshoot, loop.dt());
 
