@@ -78,14 +78,10 @@ struct WallCase {
 
 class WallPrediction : public ::testing::TestWithParam<WallCase> {};
 
-// A box of 40 x 30 diameters; recomputing the entry from scratch is uplist followed by wlist.
+// Recomputing the entry from scratch is uplist followed by wlist.
 TEST_P(WallPrediction, FindsTheEarliestWallInOrder) {
   const WallCase& c = GetParam();
-  GasState gas(variant(c.program));
-  gas.N = 1;
-  gas.LX = 40;
-  gas.LY = 30;
-  gas.vp = c.vp;
+  GasState gas = test::small_box(c.program, 1, c.vp);
   put(gas, 1, c.x, c.y, c.vx, c.vy);
   gas.partner[1] = 1;
   uplist(gas, 1);
@@ -99,6 +95,7 @@ TEST_P(WallPrediction, FindsTheEarliestWallInOrder) {
   }
 }
 
+// In the 40 x 30 box.
 INSTANTIATE_TEST_SUITE_P(
     Cases, WallPrediction,
     ::testing::Values(

@@ -45,6 +45,17 @@ inline GasState empty_box(Program program, int n) {
   return gas;
 }
 
+// A 40 x 30 box, for hand-made cases with the walls at round places; vp is the piston's velocity in
+// Brisken.
+inline GasState small_box(Program program, int n, double vp = 0) {
+  GasState gas(variant(program));
+  gas.N = n;
+  gas.LX = 40;
+  gas.LY = 30;
+  gas.vp = vp;
+  return gas;
+}
+
 // n molecules placed and started as the program does it, with a fixed seed.
 inline GasState placed_gas(Program program, int n, std::uint64_t seed) {
   GasState gas = empty_box(program, n);

@@ -70,14 +70,9 @@ struct ContactCase {
 
 class Contact : public ::testing::TestWithParam<ContactCase> {};
 
-// Box of 40 x 30 diameters.
 TEST_P(Contact, ResolvesTheCollision) {
   const ContactCase& c = GetParam();
-  GasState gas(variant(c.program));
-  gas.N = 2;
-  gas.LX = 40;
-  gas.LY = 30;
-  gas.vp = c.vp;
+  GasState gas = test::small_box(c.program, 2, c.vp);
   put(gas, 1, c.xi, c.yi, c.vxi, c.vyi);
   put(gas, 2, c.xj, c.yj, c.vxj, c.vyj);
   contact(gas, 1, c.j);
@@ -92,7 +87,8 @@ TEST_P(Contact, ResolvesTheCollision) {
   EXPECT_NEAR(gas.vy[2], c.vyjAfter, kRounding);
 }
 
-// Wall cases leave the second molecule alone and put the first exactly on the wall it has reached.
+// Wall cases (in the 40 x 30 box) leave the second molecule alone and put the first exactly on the wall it
+// has reached.
 INSTANTIATE_TEST_SUITE_P(
     Cases, Contact,
     ::testing::Values(
@@ -124,10 +120,7 @@ TEST(Repair, AfterAnEventTheTableIsAsIfRecomputed) {
     int expectedJ;
   };
   for (const Case c : {Case{"WallEvent", 2, kLeftWall}, Case{"PairEvent", 3, 4}}) {
-    GasState gas(variant(Program::Lunsett));
-    gas.N = 6;
-    gas.LX = 40;
-    gas.LY = 30;
+    GasState gas = test::small_box(Program::Lunsett, 6);
     put(gas, 1, 2, 10, -1.5, 0);  // catches up with 2 at t = 1, unless 2 turns first
     put(gas, 2, 0.5, 10, -1, 0);  // reaches the left wall at t = 0.5
     put(gas, 3, 1.1, 20, -1, 0);  // its own left-wall event, at t = 1.1
