@@ -65,12 +65,21 @@ INSTANTIATE_TEST_SUITE_P(
                       [](const GasState& g) { return g.LY - 0.49; }}),
     [](const auto& info) { return std::string(variant(info.param.program).name); });
 
-TEST(StartingVelocities, CorvaleAllMoveRightAtTheSameSpeed) {
-  const GasState gas = test::placed_gas(Program::Corvale, kFullCount, 5);
+// With no relative motion, nothing happens until the leading molecules reach the right wall; pair
+// collisions begin when reflected molecules meet the ones still coming.
+TEST(StartingVelocities, CorvaleAllMoveRightAtTheSameSpeedSoTheRightWallComesFirst) {
+  GasState gas = test::placed_gas(Program::Corvale, kFullCount, 5);
   for (int k = 1; k <= gas.N; ++k) {
     ASSERT_EQ(gas.vx[k], 1.2) << k;
     ASSERT_EQ(gas.vy[k], 0.0) << k;
   }
+  RunLoop loop(variant(Program::Corvale), gas);
+  int wallEvents = 0, otherEvents = 0;
+  loop.hooks.eventResolved = [&](const ResolvedEvent& e) { ++(e.j == kRightWall ? wallEvents : otherEvents); };
+  loop.prepare(1.0);
+  ASSERT_TRUE(test::run_until(loop, [&] { return loop.pairCollisions() > 0; }));
+  EXPECT_GT(wallEvents, 0);
+  EXPECT_EQ(otherEvents, 1);  // the first pair collision
 }
 
 TEST(StartingVelocities, LunsettAllHaveTheSameSpeedInRandomDirections) {
