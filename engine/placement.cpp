@@ -71,15 +71,19 @@ void place_brisken(GasState& gas, const ProgramVariant& v, RandomSource& random,
     gas.x[i] = r + random.uniform() * kRangeShare * (gas.LX - 2 * r);
     gas.y[i] = r + random.uniform() * kRangeShare * (gas.LY - 2 * r);
   } while (clashes_with_placed(gas, v, i));
-  // s^2 = -ln(1 - u) is exponential with mean 1: Rayleigh speeds with mean square v0^2. Single
-  // precision, as the program keeps them.
-  const float s = std::sqrt(-std::log(1.0f - static_cast<float>(random.uniform())));
+  const float s = thermal_speed_factor(random.uniform());
   const float theta = static_cast<float>(random.uniform() * 2.0 * std::numbers::pi);
   gas.vx[i] = s * v.v0 * std::cos(theta);
   gas.vy[i] = s * v.v0 * std::sin(theta);
 }
 
 }  // namespace
+
+float thermal_speed_factor(double u) {
+  // 1 - u is taken before the rounding to single precision: a u within 2^-25 of 1 would round to 1 and
+  // give an infinite speed.
+  return std::sqrt(-std::log(static_cast<float>(1.0 - u)));
+}
 
 double minimum_placement_distance(const ProgramVariant& v) {
   const double r = v.r;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -115,6 +116,15 @@ TEST(StartingVelocities, BriskenHasTwoDimensionalMaxwellSpeeds) {
   EXPECT_NEAR(sumSquares / count, 1.0, 0.14);
   EXPECT_NEAR(fasterThanV0 / count, std::exp(-1.0), 0.07);
   EXPECT_NEAR(meanCos / count, 0, 0.1);
+}
+
+// The single-precision speed factor follows sqrt(-ln(1 - u)) over the whole range of u, up to the
+// largest u below 1, where a rounding of u itself to single precision would make the speed infinite.
+TEST(StartingVelocities, BriskenSpeedFactorIsFiniteAndRightUpToTheLargestUniform) {
+  for (const double u : {0.0, 0.5, 1.0 - std::exp(-1.0), 1.0 - 0x1p-24, 1.0 - 0x1p-26, std::nextafter(1.0, 0.0)}) {
+    const double expected = std::sqrt(-std::log1p(-u));
+    EXPECT_NEAR(thermal_speed_factor(u), expected, 1e-6 * std::max(1.0, expected)) << "u = " << u;
+  }
 }
 
 }  // namespace
