@@ -75,6 +75,10 @@ frmSpeed::frmSpeed(QWidget* parent) : QDialog(parent) {
   // The value changes when the thumb is released; while it is dragged, the scroll handler follows it.
   hsbSpeed->setTracking(false);
   hsbSpeed->installEventFilter(this);
+  // Qt's scroll bars take no keyboard focus of their own; this one is the dialog's only control for the
+  // keyboard and holds the focus from the moment the dialog opens, so the arrow keys move it at once.
+  hsbSpeed->setFocusPolicy(Qt::StrongFocus);
+  hsbSpeed->setFocus();
 
   lblSpeedValue = new CaptionLabel(QStringLiteral("1.0"), this);
   lblSpeedValue->setGeometry(fromTwips(2265, 1515, 825, 330));

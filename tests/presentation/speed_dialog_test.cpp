@@ -106,12 +106,17 @@ TEST(SpeedDialog, LayoutInPixels) {
   EXPECT_LE(dialog.surface->TextWidth(QStringLiteral("この調節は，再実行後に有効になります。")), 30.0);
 }
 
-// Runs the modal dialog, lets `user` act on it once it is shown, and returns what it gives back.
+// Runs the modal dialog, lets `user` act on it once it is shown, and returns what it gives back. The user's
+// actions must close the dialog; one left open fails the test and is closed so that the test ends.
 double runDialog(QPoint at, double factor, const std::function<void(frmSpeed&)>& user) {
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<frmSpeed*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     user(*dialog);
+    if (dialog->isVisible()) {
+      ADD_FAILURE() << "the dialog is still open";
+      dialog->close();
+    }
   });
   return showSpeedDialog(nullptr, at, factor);
 }
@@ -124,7 +129,15 @@ struct ClosingCase {
 };
 
 void closeControl(frmSpeed& d) { d.close(); }
-void escape(frmSpeed& d) { QTest::keyClick(d.hsbSpeed, Qt::Key_Escape); }
+
+// A key goes where the user's keys go: to the widget that holds the dialog's keyboard focus.
+void press(frmSpeed& d, Qt::Key key) {
+  QWidget* const focused = d.focusWidget();
+  ASSERT_EQ(focused, d.hsbSpeed);
+  QTest::keyClick(focused, key);
+}
+
+void escape(frmSpeed& d) { press(d, Qt::Key_Escape); }
 
 class ClosingTheDialog : public ::testing::TestWithParam<ClosingCase> {};
 
@@ -146,10 +159,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ClosingCase{"tooSlow", 0.01, escape, 0.1},
                       ClosingCase{"keyThenClose", 1,
                                   [](frmSpeed& d) {
-                                    QTest::keyClick(d.hsbSpeed, Qt::Key_Right);
+                                    press(d, Qt::Key_Right);
                                     d.close();
                                   },
-                                  1.02}),
+                                  1.02},
+                      ClosingCase{"keysThenEscape", 1,
+                                  [](frmSpeed& d) {
+                                    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Left})
+                                      press(d, key);
+                                    escape(d);
+                                  },
+                                  1.29}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SpeedDialog, OpenedAndClosedUntouchedStoresTheShownFactor) {
