@@ -4,10 +4,10 @@
 
 #include <QApplication>
 #include <QTimer>
-#include <chrono>
 #include <cstdio>
 
 #include "fonts.h"
+#include "frame_clock.h"
 #include "form1.h"
 #include "sounds.h"
 
@@ -22,10 +22,6 @@ double processorSeconds() {
   getrusage(RUSAGE_SELF, &usage);
   const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec * 1e-6; };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-double wallSeconds() {
-  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 }  // namespace
@@ -45,11 +41,11 @@ int main(int argc, char** argv) {
   std::int64_t redrawsAtStart = 0;
   QTimer::singleShot(kWarmUpMs, [&] {
     cpuAtStart = processorSeconds();
-    wallAtStart = wallSeconds();
+    wallAtStart = gas::FrameClock::steadySeconds();
     redrawsAtStart = form.loop.redraws();
   });
   QTimer::singleShot(kWarmUpMs + kMeasuredMs, [&] {
-    const double wall = wallSeconds() - wallAtStart;
+    const double wall = gas::FrameClock::steadySeconds() - wallAtStart;
     const double cpu = processorSeconds() - cpuAtStart;
     std::printf("{\"molecules\": %d, \"wall_seconds\": %.3f, \"cpu_seconds\": %.3f, "
                 "\"cpu_share_of_one_core\": %.4f, \"redraws_per_wall_second\": %.1f, \"platform\": \"%s\"}\n",

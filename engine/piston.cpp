@@ -1,8 +1,8 @@
 #include "piston.h"
 
-#include <cmath>
 #include <limits>
 
+#include "rounding.h"
 #include "table_repairs.h"
 
 namespace gas {
@@ -49,7 +49,7 @@ bool piston_stop_test(GasState& gas) {
 
 int piston_box_height_px(const GasState& gas, const ProgramVariant& v, int heightPx) {
   const double twoR = 2 * v.r;
-  return static_cast<int>(std::nearbyint(heightPx * (twoR + gas.LY) / (twoR + gas.LY0)));
+  return nearest(heightPx * (twoR + gas.LY) / (twoR + gas.LY0));
 }
 
 }  // namespace gas

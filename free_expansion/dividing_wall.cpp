@@ -1,8 +1,7 @@
 #include "dividing_wall.h"
 
-#include <cmath>
-
 #include "molecule_display.h"
+#include "rounding.h"
 
 namespace lunsett {
 
@@ -11,7 +10,7 @@ constexpr int kWallColumnOffset = 2;  // the wall line stands two columns right 
 constexpr int kWallLineWidth = 1;
 }  // namespace
 
-int dividingWallPixel(double LXW) { return static_cast<int>(std::nearbyint((LXW + 1) / gas::pix_scale)); }
+int dividingWallPixel(double LXW) { return gas::nearest((LXW + 1) / gas::pix_scale); }
 
 void DrawWall(gas::PictureBox& picB, int wall_px, const QColor& buttonFace) {
   const int savedWidth = picB.DrawWidth();

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <chrono>
 #include <cmath>
 
 #include "dividing_wall.h"
@@ -10,17 +9,13 @@
 #include "lunsett_layout.h"
 #include "lunsett_texts.h"
 #include "placement.h"
+#include "rounding.h"
 #include "print_helpers.h"
 #include "sounds.h"
 
 namespace lunsett {
 
 namespace {
-
-double steadySeconds() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
 
 void place(QWidget* widget, const ControlRect& at) { widget->setGeometry(at.left, at.top, at.width, at.height); }
 
@@ -35,8 +30,6 @@ QPushButton* button(QWidget* parent, const QString& caption, const ControlRect& 
   return b;
 }
 
-int nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
-
 void setScale(gas::PictureBox& box, const PanelScale& s) { box.Scale(s.left, s.top, s.right, s.bottom); }
 
 }  // namespace
@@ -50,7 +43,7 @@ Form1::Form1(QWidget* parent)
       btnBreak(button(this, texts::kBreakWall, layout::btnBreak)),
       btnRev(button(this, texts::kReverse, layout::btnRev)),
       lblClickMouse(new QLabel(texts::kClickMouse, this)),
-      wallClock_(steadySeconds),
+      wallClock_(gas::FrameClock::steadySeconds),
       beep_(QApplication::beep) {
   setWindowTitle(QString());
   setFont(meiryo(points::form));
@@ -159,8 +152,8 @@ void Form1::Form_Load() {
   graph.col_back = display.col_back;
 
   picB->ScalePixels();
-  W = nearest(picB->ScaleWidth());
-  H = nearest(picB->ScaleHeight());
+  W = gas::nearest(picB->ScaleWidth());
+  H = gas::nearest(picB->ScaleHeight());
   gas::configure_box(gas, variant, W, H);
   wall_px = dividingWallPixel(gas.LXW);
   gas.N = variant.startCount;
@@ -196,9 +189,7 @@ void Form1::DrawDemo() {
   picMsgText.Cls();
   picMsg->show();
   setScale(*picMsg, kMessageScale);
-  for (std::size_t line = 0; line < texts::kChooseCount.size(); ++line) {
-    picMsgText.PrintLine(static_cast<double>(line), texts::kChooseCount[line]);
-  }
+  picMsgText.PrintLines(0, texts::kChooseCount);
 }
 
 void Form1::ShowSynopsis() {
@@ -216,9 +207,7 @@ void Form1::ShowSynopsis() {
   picA->setForeColor(buttonText());
 
   picAText.PrintLine(1, texts::kSynopsisCountBefore + QString::number(gas.N) + texts::kSynopsisCountAfter);
-  for (std::size_t k = 0; k < texts::kSynopsisRest.size(); ++k) {
-    picAText.PrintLine(static_cast<double>(k + 2), texts::kSynopsisRest[k]);
-  }
+  picAText.PrintLines(2, texts::kSynopsisRest);
 }
 
 void Form1::btnStart_Click() {
@@ -252,15 +241,11 @@ void Form1::refuseCount() {
 
 void Form1::startRealRun(int count) {
   picMsgText.Cls();
-  for (std::size_t line = 0; line < texts::kBreakToExpand.size(); ++line) {
-    picMsgText.PrintLine(static_cast<double>(line), texts::kBreakToExpand[line]);
-  }
+  picMsgText.PrintLines(0, texts::kBreakToExpand);
 
   // Wipes lines 1 to 4 and keeps the title.
   picAText.FillBox(0, 1, picA->ScaleWidth(), picA->ScaleHeight(), buttonFace());
-  for (std::size_t k = 0; k < texts::kGraphAnnouncement.size(); ++k) {
-    picAText.PrintLine(static_cast<double>(k + 1), texts::kGraphAnnouncement[k]);
-  }
+  picAText.PrintLines(1, texts::kGraphAnnouncement);
 
   btnBreak->setFont(meiryo(points::wallButton));
   btnBreak->setText(texts::kBreakWall);
@@ -327,9 +312,7 @@ void Form1::btnBreak_Click() {
 
   picMsg->setFontSize(points::messageAfterBreak);
   picMsgText.Cls();
-  for (std::size_t line = 0; line < texts::kReverseExplained.size(); ++line) {
-    picMsgText.PrintLine(static_cast<double>(line), texts::kReverseExplained[line]);
-  }
+  picMsgText.PrintLines(0, texts::kReverseExplained);
 }
 
 void Form1::btnRev_click() {
@@ -342,9 +325,7 @@ void Form1::btnRev_click() {
 
 void Form1::restart_msg() {
   picMsgText.Cls();
-  for (std::size_t line = 0; line < texts::kRestartHint.size(); ++line) {
-    picMsgText.PrintLine(static_cast<double>(line), texts::kRestartHint[line]);
-  }
+  picMsgText.PrintLines(0, texts::kRestartHint);
 }
 
 void Form1::picMsg_Click() {

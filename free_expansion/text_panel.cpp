@@ -16,6 +16,11 @@ void TextPanel::PrintLine(double y, const QString& text) {
   record(y, text);
 }
 
+void TextPanel::PrintLines(double firstLine, std::span<const QString> lines) {
+  double y = firstLine;
+  for (const QString& line : lines) PrintLine(y++, line);
+}
+
 void TextPanel::PrintText(double& x, double y, const QString& text) {
   gas::PrintText(box_, x, y, text);
   record(y, text);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QString>
 #include <map>
+#include <span>
 
 #include "picture_box.h"
 
@@ -28,6 +29,8 @@ class TextPanel {
   void Cls();
   // Prints on line y from the left margin x = 0.
   void PrintLine(double y, const QString& text);
+  // Prints the lines one under another, the first on line firstLine.
+  void PrintLines(double firstLine, std::span<const QString> lines);
   // Prints at (x, y); x comes back just right of the text.
   void PrintText(double& x, double y, const QString& text);
   // A filled box in the panel's scale; the lines whose y it covers are gone.

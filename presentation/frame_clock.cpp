@@ -11,11 +11,6 @@ namespace gas {
 
 namespace {
 
-double steadySeconds() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
 bool modalDialogOpen() { return QApplication::activeModalWidget() != nullptr; }
 
 }  // namespace
@@ -23,6 +18,11 @@ bool modalDialogOpen() { return QApplication::activeModalWidget() != nullptr; }
 FrameClock::FrameClock(QObject* parent) : QObject(parent), clock_(steadySeconds), modalOpen_(modalDialogOpen) {
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, &FrameClock::tick);
+}
+
+double FrameClock::steadySeconds() {
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
 void FrameClock::setDriver(Driver driver) { driver_ = std::move(driver); }

@@ -32,6 +32,9 @@ class FrameClock : public QObject {
   };
 
   using WallClock = std::function<double()>;  // seconds, from any origin
+
+  // The wall clock in use unless another is set: a monotonic clock in seconds.
+  static double steadySeconds();
   using ModalCheck = std::function<bool()>;   // whether a modal dialog is open
 
   explicit FrameClock(QObject* parent = nullptr);

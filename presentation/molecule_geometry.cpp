@@ -1,13 +1,9 @@
-#include <cmath>
-
 #include "molecule_display.h"
+#include "rounding.h"
 
 namespace gas {
 
 namespace {
-
-// Pixels are whole numbers; halves go to the even neighbour.
-int nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 // A click converted to engine coordinates by the program's own formula.
 struct EnginePoint {

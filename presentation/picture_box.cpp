@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "fonts.h"
+#include "rounding.h"
 
 namespace gas {
 
@@ -20,8 +21,6 @@ const QColor kFrameShadow{160, 160, 160};
 const QColor kFrameDarkShadow{105, 105, 105};
 const QColor kFrameHighlight{255, 255, 255};
 const QColor kFrameLight{227, 227, 227};
-
-int nearest(double v) { return static_cast<int>(std::nearbyint(v)); }
 
 // The text cell of the face in pixels: the original face's where its stand-in sets glyphs in another cell.
 TextCell cellInPixels(const QString& face, const QFont& font) {
