@@ -50,10 +50,17 @@ Form1::Form1(QWidget* parent)
   placeControls();
 
   frameClock.setWallClock(wallClock_);
+  // The graph gets a segment at every redraw; the molecules are drawn once a tick, for the last redraw of
+  // the tick, since the screen shows only that one: the redraws in between would be erased unseen.
   loop.hooks.redraw = [this](double elapsed) {
-    show_Molecules();
+    moleculesDue_ = true;
     graph.show_fraction(gas, wall_broken, elapsed);
   };
+  connect(&frameClock, &gas::FrameClock::ticked, this, [this] {
+    if (!moleculesDue_) return;
+    moleculesDue_ = false;
+    show_Molecules();
+  });
   frameClock.setDriver({
       .pass =
           [this] {

@@ -105,6 +105,7 @@ class Form1 : public gas::MainForm {
   QColor buttonText() const;
 
   Clock wallClock_;
+  bool moleculesDue_ = false;  // a redraw has happened since the molecules were last drawn
   std::function<void()> beep_;
 };
 
