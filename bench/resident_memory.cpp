@@ -6,7 +6,7 @@
 
 namespace gas {
 
-double resident_kib() {
+double residentKib() {
   std::ifstream statm("/proc/self/statm");
   long totalPages = 0;
   long residentPages = 0;

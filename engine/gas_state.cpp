@@ -2,7 +2,7 @@
 
 namespace gas {
 
-void configure_box(GasState& gas, const ProgramVariant& v, int widthPx, int heightPx) {
+void configureBox(GasState& gas, const ProgramVariant& v, int widthPx, int heightPx) {
   const double width = widthPx / kPixelsPerDiameter;
   const double height = heightPx / kPixelsPerDiameter;
   gas.never = v.never;

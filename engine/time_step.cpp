@@ -4,7 +4,7 @@
 
 namespace gas {
 
-double fndt(const ProgramVariant& v, int N, double speedFactor) {
+double timeStep(const ProgramVariant& v, int N, double speedFactor) {
   constexpr double kGrowthExponent = 0.4;
   return std::pow(N / v.dtReferenceCount, kGrowthExponent) * v.dtAtReference * speedFactor;
 }

@@ -161,7 +161,7 @@ void Form1::Form_Load() {
   picB->ScalePixels();
   W = gas::nearest(picB->ScaleWidth());
   H = gas::nearest(picB->ScaleHeight());
-  gas::configure_box(gas, variant, W, H);
+  gas::configureBox(gas, variant, W, H);
   wall_px = dividingWallPixel(gas.LXW);
   gas.N = variant.startCount;
 
@@ -272,7 +272,7 @@ void Form1::startRealRun(int count) {
     gas.N = count;
     display.no_erase = true;
     WipeLeftChamber(*picB, wall_px, display.col_back);
-    gas::initial(gas, variant, random);
+    gas::placeMolecules(gas, variant, random);
   }
   graph.graph_reset = true;
   run();
@@ -283,7 +283,7 @@ void Form1::run() {
   loop.prepare(speedFactor);
   if (needs_init) {
     display.no_erase = true;
-    gas::initial(gas, variant, random);
+    gas::placeMolecules(gas, variant, random);
     DrawWall();
     needs_init = false;
   }

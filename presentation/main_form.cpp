@@ -45,7 +45,7 @@ MainForm::MainForm(const ProgramVariant& v, int clientWidth, int clientHeight, Q
       btnEnd(new QPushButton(kRestartCaption, this)),
       cmdSpeed(new QPushButton(kSpeedCaption, this)) {
   setFixedSize(clientWidth, clientHeight);
-  configure_box(gas, variant, variant.box.width, variant.box.height);
+  configureBox(gas, variant, variant.box.width, variant.box.height);
 
   hsbN->setRange(kMinMolecules, kMaxMolecules);
   hsbN->setSingleStep(kCountSmallChange);

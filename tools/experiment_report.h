@@ -7,6 +7,6 @@
 namespace gas {
 
 // The experiment's figures as one JSON object.
-void write_experiment_json(std::ostream& out, const ExperimentResult& result);
+void writeExperimentJson(std::ostream& out, const ExperimentResult& result);
 
 }  // namespace gas

@@ -66,7 +66,7 @@ void JsonWriter::value(double number) {
     return;
   }
   beforeValue();
-  out_ << number_text(number);
+  out_ << numberText(number);
 }
 
 void JsonWriter::value(std::int64_t number) {

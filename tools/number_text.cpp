@@ -5,7 +5,7 @@
 
 namespace gas {
 
-std::string number_text(double value) {
+std::string numberText(double value) {
   std::array<char, 32> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
   return std::string(buffer.data(), result.ptr);
