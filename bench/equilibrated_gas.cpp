@@ -1,7 +1,7 @@
-#include "equilibrated_gas.h"
+#include "bench/equilibrated_gas.h"
 
-#include "piston.h"
-#include "placement.h"
+#include "engine/piston.h"
+#include "engine/placement.h"
 
 namespace gas {
 

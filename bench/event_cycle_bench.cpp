@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "equilibrated_gas.h"
-#include "event_step.h"
+#include "bench/equilibrated_gas.h"
+#include "engine/event_step.h"
 
 namespace gas {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "experiment.h"
-#include "resident_memory.h"
+#include "tools/experiment.h"
+#include "bench/resident_memory.h"
 
 namespace gas {
 namespace {

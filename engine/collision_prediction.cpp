@@ -1,4 +1,4 @@
-#include "collision_prediction.h"
+#include "engine/collision_prediction.h"
 
 #include <array>
 #include <cmath>

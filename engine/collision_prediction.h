@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gas_state.h"
+#include "engine/gas_state.h"
 
 namespace gas {
 

@@ -1,6 +1,6 @@
-#include "event_step.h"
+#include "engine/event_step.h"
 
-#include "collision_prediction.h"
+#include "engine/collision_prediction.h"
 
 namespace gas {
 

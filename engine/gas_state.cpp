@@ -1,4 +1,4 @@
-#include "gas_state.h"
+#include "engine/gas_state.h"
 
 namespace gas {
 

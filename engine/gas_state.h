@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "program_variant.h"
+#include "engine/program_variant.h"
 
 namespace gas {
 

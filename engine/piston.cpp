@@ -1,9 +1,9 @@
-#include "piston.h"
+#include "engine/piston.h"
 
 #include <limits>
 
-#include "rounding.h"
-#include "table_repairs.h"
+#include "engine/rounding.h"
+#include "engine/table_repairs.h"
 
 namespace gas {
 

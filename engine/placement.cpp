@@ -1,10 +1,10 @@
-#include "placement.h"
+#include "engine/placement.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "table_repairs.h"
+#include "engine/table_repairs.h"
 
 namespace gas {
 

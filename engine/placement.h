@@ -1,7 +1,7 @@
 #pragma once
 
-#include "gas_state.h"
-#include "random_source.h"
+#include "engine/gas_state.h"
+#include "engine/random_source.h"
 
 namespace gas {
 

@@ -1,11 +1,11 @@
-#include "run_loop.h"
+#include "engine/run_loop.h"
 
 #include <cmath>
 
-#include "event_step.h"
-#include "piston.h"
-#include "table_repairs.h"
-#include "time_step.h"
+#include "engine/event_step.h"
+#include "engine/piston.h"
+#include "engine/table_repairs.h"
+#include "engine/time_step.h"
 
 namespace gas {
 

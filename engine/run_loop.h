@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "gas_state.h"
-#include "velocity_snapshots.h"
+#include "engine/gas_state.h"
+#include "engine/velocity_snapshots.h"
 
 namespace gas {
 

@@ -1,6 +1,6 @@
-#include "table_repairs.h"
+#include "engine/table_repairs.h"
 
-#include "collision_prediction.h"
+#include "engine/collision_prediction.h"
 
 namespace gas {
 

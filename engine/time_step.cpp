@@ -1,4 +1,4 @@
-#include "time_step.h"
+#include "engine/time_step.h"
 
 #include <cmath>
 

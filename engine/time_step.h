@@ -1,6 +1,6 @@
 #pragma once
 
-#include "program_variant.h"
+#include "engine/program_variant.h"
 
 namespace gas {
 

@@ -1,17 +1,17 @@
-#include "form1.h"
+#include "free_expansion/form1.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <cmath>
 
-#include "dividing_wall.h"
-#include "fonts.h"
-#include "lunsett_layout.h"
-#include "lunsett_texts.h"
-#include "placement.h"
-#include "rounding.h"
-#include "print_helpers.h"
-#include "sounds.h"
+#include "free_expansion/dividing_wall.h"
+#include "presentation/fonts.h"
+#include "free_expansion/lunsett_layout.h"
+#include "free_expansion/lunsett_texts.h"
+#include "engine/placement.h"
+#include "engine/rounding.h"
+#include "presentation/print_helpers.h"
+#include "presentation/sounds.h"
 
 namespace lunsett {
 

@@ -1,4 +1,4 @@
-#include "main_form.h"
+#include "presentation/main_form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -6,9 +6,9 @@
 #include <QKeyEvent>
 #include <cmath>
 
-#include "count_text.h"
-#include "key_codes.h"
-#include "speed_dialog.h"
+#include "presentation/count_text.h"
+#include "presentation/key_codes.h"
+#include "presentation/speed_dialog.h"
 
 namespace gas {
 

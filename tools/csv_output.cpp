@@ -1,6 +1,6 @@
-#include "csv_output.h"
+#include "tools/csv_output.h"
 
-#include "number_text.h"
+#include "tools/number_text.h"
 
 namespace gas {
 

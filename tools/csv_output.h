@@ -3,7 +3,7 @@
 #include <ostream>
 #include <vector>
 
-#include "experiment.h"
+#include "tools/experiment.h"
 
 namespace gas {
 

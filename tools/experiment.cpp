@@ -1,14 +1,14 @@
-#include "experiment.h"
+#include "tools/experiment.h"
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 
-#include "closest_pair.h"
-#include "piston.h"
-#include "placement.h"
-#include "random_source.h"
-#include "run_loop.h"
+#include "tools/closest_pair.h"
+#include "engine/piston.h"
+#include "engine/placement.h"
+#include "engine/random_source.h"
+#include "engine/run_loop.h"
 
 namespace gas {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "experiment_options.h"
-#include "gas_measures.h"
-#include "velocity_snapshots.h"
+#include "tools/experiment_options.h"
+#include "tools/gas_measures.h"
+#include "engine/velocity_snapshots.h"
 
 namespace gas {
 

@@ -1,12 +1,12 @@
-#include "experiment_command.h"
+#include "tools/experiment_command.h"
 
 #include <fstream>
 #include <optional>
 #include <string>
 
-#include "csv_output.h"
-#include "experiment.h"
-#include "experiment_report.h"
+#include "tools/csv_output.h"
+#include "tools/experiment.h"
+#include "tools/experiment_report.h"
 
 namespace gas {
 

@@ -1,14 +1,14 @@
-#include "experiment_options.h"
+#include "tools/experiment_options.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
 
-#include "gas_state.h"
-#include "number_text.h"
-#include "piston.h"
-#include "placement.h"
+#include "engine/gas_state.h"
+#include "tools/number_text.h"
+#include "engine/piston.h"
+#include "engine/placement.h"
 
 namespace gas {
 

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "program_variant.h"
+#include "engine/program_variant.h"
 
 namespace gas {
 

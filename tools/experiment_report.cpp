@@ -1,9 +1,9 @@
-#include "experiment_report.h"
+#include "tools/experiment_report.h"
 
 #include <cmath>
 #include <string>
 
-#include "json_writer.h"
+#include "tools/json_writer.h"
 
 namespace gas {
 

@@ -2,7 +2,7 @@
 
 #include <ostream>
 
-#include "experiment.h"
+#include "tools/experiment.h"
 
 namespace gas {
 

@@ -1,4 +1,4 @@
-#include "gas_measures.h"
+#include "tools/gas_measures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,9 @@
-#include "json_writer.h"
+#include "tools/json_writer.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "number_text.h"
+#include "tools/number_text.h"
 
 namespace gas {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine_test_support.h"
-#include "run_loop.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/run_loop.h"
 
 namespace gas {
 namespace {

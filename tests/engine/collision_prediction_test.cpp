@@ -1,11 +1,11 @@
-#include "collision_prediction.h"
+#include "engine/collision_prediction.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "engine_test_support.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace gas {
 namespace {

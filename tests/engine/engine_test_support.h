@@ -12,11 +12,11 @@
 #include <limits>
 #include <sstream>
 
-#include "gas_state.h"
-#include "piston.h"
-#include "placement.h"
-#include "random_source.h"
-#include "run_loop.h"
+#include "engine/gas_state.h"
+#include "engine/piston.h"
+#include "engine/placement.h"
+#include "engine/random_source.h"
+#include "engine/run_loop.h"
 
 namespace gas::test {
 

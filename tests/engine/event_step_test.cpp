@@ -1,12 +1,12 @@
-#include "event_step.h"
+#include "engine/event_step.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine_test_support.h"
-#include "table_repairs.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/table_repairs.h"
 
 namespace gas {
 namespace {

@@ -4,9 +4,9 @@
 #include <optional>
 #include <sstream>
 
-#include "engine_test_support.h"
-#include "event_step.h"
-#include "run_loop.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/event_step.h"
+#include "engine/run_loop.h"
 
 namespace gas {
 namespace {

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine_test_support.h"
-#include "run_loop.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/run_loop.h"
 
 namespace gas {
 namespace {

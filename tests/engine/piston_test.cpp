@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine_test_support.h"
-#include "run_loop.h"
-#include "table_repairs.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/run_loop.h"
+#include "engine/table_repairs.h"
 
 namespace gas {
 namespace {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine_test_support.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace gas {
 namespace {

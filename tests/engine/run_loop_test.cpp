@@ -1,13 +1,13 @@
-#include "run_loop.h"
+#include "engine/run_loop.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine_test_support.h"
-#include "table_repairs.h"
-#include "time_step.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/table_repairs.h"
+#include "engine/time_step.h"
 
 namespace gas {
 namespace {

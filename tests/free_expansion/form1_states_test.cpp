@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "lunsett_fixture.h"
-#include "time_step.h"
+#include "tests/free_expansion/lunsett_fixture.h"
+#include "engine/time_step.h"
 
 namespace lunsett::testing {
 namespace {

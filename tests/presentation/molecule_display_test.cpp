@@ -1,4 +1,4 @@
-#include "molecule_display.h"
+#include "presentation/molecule_display.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "piston.h"
+#include "engine/piston.h"
 
 namespace gas {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "experiment_command.h"
-#include "experiment_options.h"
+#include "tools/experiment_command.h"
+#include "tools/experiment_options.h"
 
 namespace gas {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "command_run.h"
+#include "tests/tools/command_run.h"
 
 namespace gas {
 namespace {

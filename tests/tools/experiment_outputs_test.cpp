@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "command_run.h"
+#include "tests/tools/command_run.h"
 
 namespace gas {
 namespace {

@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "command_run.h"
-#include "experiment.h"
-#include "piston.h"
+#include "tests/tools/command_run.h"
+#include "tools/experiment.h"
+#include "engine/piston.h"
 
 namespace gas {
 namespace {

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "closest_pair.h"
-#include "gas_measures.h"
-#include "random_source.h"
+#include "tools/closest_pair.h"
+#include "tools/gas_measures.h"
+#include "engine/random_source.h"
 
 namespace gas {
 namespace {
