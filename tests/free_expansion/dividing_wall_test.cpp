@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-
 #include "free_expansion/dividing_wall.h"
 #include "tests/free_expansion/picture_pixels.h"
 
@@ -20,7 +19,8 @@ TEST_P(DividingWallPixel, StandsEightPixelsRightOfTheMiddleOfAnEvenBox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, DividingWallPixel,
-                         ::testing::Values(WallPixelCase{818, 417}, WallPixelCase{800, 408}, WallPixelCase{16, 16}));
+                         ::testing::Values(WallPixelCase{818, 417}, WallPixelCase{800, 408}, WallPixelCase{16, 16}),
+                         [](const auto& info) { return "Width" + std::to_string(info.param.width); });
 
 // Which columns of a small box the wall drawing touches.
 class WallDrawing : public ::testing::Test {

@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <ostream>
+#include <string>
 
 namespace gas {
 namespace {
@@ -28,7 +29,12 @@ INSTANTIATE_TEST_SUITE_P(Fonts, NamedFace,
                                            FaceCase{kMsGothic, QStringLiteral("Noto Sans Mono CJK JP")},
                                            FaceCase{kTimesNewRoman, QStringLiteral("Liberation Serif")},
                                            FaceCase{kCourierNew, QStringLiteral("Liberation Mono")},
-                                           FaceCase{kArialNarrow, QStringLiteral("Liberation Sans Narrow")}));
+                                           FaceCase{kArialNarrow, QStringLiteral("Liberation Sans Narrow")}),
+                         [](const auto& info) {
+                           std::string name = info.param.installed.toStdString();
+                           std::erase(name, ' ');
+                           return name;
+                         });
 
 TEST(Fonts, PointSizesAreMeantAsOnA96DpiScreen) {
   struct Case {
