@@ -8,7 +8,7 @@
 
 #include "presentation/fonts.h"
 #include "presentation/frame_clock.h"
-#include "free_expansion/form1.h"
+#include "free_expansion/lunsett_window.h"
 #include "presentation/sounds.h"
 
 namespace {
@@ -30,11 +30,11 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   gas::installFontSubstitutions();
   gas::setSoundsMuted(true);
-  lunsett::Form1 form;
-  form.Form_Load();
+  lunsett::LunsettWindow form;
+  form.load();
   form.txtN->setText(QString::number(kMolecules));
-  form.btnStart_Click();
-  form.btnBreak_Click();
+  form.btnStart->click();
+  form.btnBreak->click();
 
   double cpuAtStart = 0;
   double wallAtStart = 0;
@@ -42,17 +42,17 @@ int main(int argc, char** argv) {
   QTimer::singleShot(kWarmUpMs, [&] {
     cpuAtStart = processorSeconds();
     wallAtStart = gas::FrameClock::steadySeconds();
-    redrawsAtStart = form.loop.redraws();
+    redrawsAtStart = form.loop().redraws();
   });
   QTimer::singleShot(kWarmUpMs + kMeasuredMs, [&] {
     const double wall = gas::FrameClock::steadySeconds() - wallAtStart;
     const double cpu = processorSeconds() - cpuAtStart;
     std::printf("{\"molecules\": %d, \"wall_seconds\": %.3f, \"cpu_seconds\": %.3f, "
                 "\"cpu_share_of_one_core\": %.4f, \"redraws_per_wall_second\": %.1f, \"platform\": \"%s\"}\n",
-                form.gas.N, wall, cpu, cpu / wall, (form.loop.redraws() - redrawsAtStart) / wall,
+                form.gas().N, wall, cpu, cpu / wall, (form.loop().redraws() - redrawsAtStart) / wall,
                 qPrintable(QGuiApplication::platformName()));
     form.endProgram();
   });
-  QObject::connect(&form, &gas::MainForm::programEnded, &app, &QApplication::quit);
+  QObject::connect(&form, &gas::MainWindow::programEnded, &app, &QApplication::quit);
   return QApplication::exec();
 }

@@ -1,7 +1,6 @@
 #include "bench/equilibrated_gas.h"
 
-#include "engine/piston.h"
-#include "engine/placement.h"
+#include "tools/molecule_boxes.h"
 
 namespace gas {
 
@@ -14,13 +13,8 @@ constexpr double kSpeedFactor = 1.0;
 
 EquilibratedGas::EquilibratedGas(Program program, int n)
     : gas(variant(program)), loop(variant(program), gas), random_(kSeed) {
-  const ProgramVariant& v = variant(program);
-  configureBox(gas, v, v.box.width, v.box.height);
-  if (v.topWall == TopWall::Piston) restPistonAtTop(gas);
-  gas.N = n;
-  placeMolecules(gas, v, random_);
-  loop.prepare(kSpeedFactor);
-  if (v.hasDividingWall) loop.breakDividingWall();
+  loop.startNewRun(moleculeBox(program), n, random_, kSpeedFactor);
+  if (variant(program).hasDividingWall) loop.breakDividingWall();
   while (loop.resolvedEvents() < static_cast<std::int64_t>(kEquilibrationEventsPerMolecule) * n) loop.pass();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "tools/experiment.h"
+#include "tools/molecule_boxes.h"
 #include "bench/resident_memory.h"
 
 namespace gas {
@@ -23,7 +24,7 @@ void BM_ResidentMemoryOverTenMillionEvents(benchmark::State& state) {
   options.program = Program::Brisken;
   options.n = kMolecules;
   options.seed = 1;
-  options.box = variant(Program::Brisken).box;
+  options.box = moleculeBox(Program::Brisken);
   options.stop = StopRule::AfterEvents;
   options.untilEvents = kEvents;
   for (int k = 1; k <= kPistonCommands; ++k) options.actions.push_back({k * kPistonCommandPeriod, ExperimentAction::Piston});

@@ -2,9 +2,9 @@
 
 namespace gas {
 
-void configureBox(GasState& gas, const ProgramVariant& v, int widthPx, int heightPx) {
-  const double width = widthPx / kPixelsPerDiameter;
-  const double height = heightPx / kPixelsPerDiameter;
+void configureBox(GasState& gas, const ProgramVariant& v, BoxPixels box) {
+  const double width = static_cast<double>(box.width) / kPixelsPerDiameter;
+  const double height = static_cast<double>(box.height) / kPixelsPerDiameter;
   gas.never = v.never;
   gas.topWall = v.topWall;
   gas.LY = height - 1.0;

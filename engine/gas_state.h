@@ -15,8 +15,15 @@ inline constexpr int kRightWall = -2;   // x = LX (Lunsett: the dividing wall un
 inline constexpr int kBottomWall = -3;  // y = 0
 inline constexpr int kTopWall = -4;     // y = LY (Brisken: the piston)
 
-// Lengths are in molecule diameters: two centres touch at distance 1.
-inline constexpr double kPixelsPerDiameter = 16.0;
+// Lengths are in molecule diameters: two centres touch at distance 1. The molecule box draws a diameter
+// as 16 pixels, so a molecule is drawn at its collision size.
+inline constexpr int kPixelsPerDiameter = 16;
+
+// Size in pixels of the interior of a program's molecule box, as its window lays it out.
+struct BoxPixels {
+  int width;
+  int height;
+};
 
 // The molecules and the box. Per-molecule arrays are indexed 1..N; element 0 is never read.
 struct GasState {
@@ -43,6 +50,6 @@ struct GasState {
 
 // Sets the wall limits from the interior size of the molecule box in pixels: a centre stays half a
 // diameter inside each drawn edge. Lunsett's dividing wall stands in the middle.
-void configureBox(GasState& gas, const ProgramVariant& v, int widthPx, int heightPx);
+void configureBox(GasState& gas, const ProgramVariant& v, BoxPixels box);
 
 }  // namespace gas

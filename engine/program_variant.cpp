@@ -7,7 +7,6 @@ namespace {
 // Brisken keeps its radius in single precision.
 constexpr double kSinglePrecisionRadius = static_cast<double>(0.49f);
 
-// Molecule-box interiors: the outer sizes of the three windows' boxes less a 2-pixel border on each side.
 constexpr ProgramVariant kLunsett{
     .program = Program::Lunsett,
     .name = "lunsett",
@@ -25,7 +24,7 @@ constexpr ProgramVariant kLunsett{
     .dtAtReference = 0.01,
     .snapshotSlots = 0,
     .snapshotPeriod = 0,
-    .box = {818, 543},
+    .singlePrecisionSpeedFactor = false,
 };
 
 constexpr ProgramVariant kCorvale{
@@ -45,7 +44,7 @@ constexpr ProgramVariant kCorvale{
     .dtAtReference = 0.003,
     .snapshotSlots = 20,
     .snapshotPeriod = 9,
-    .box = {777, 513},
+    .singlePrecisionSpeedFactor = false,
 };
 
 constexpr ProgramVariant kBrisken{
@@ -65,7 +64,7 @@ constexpr ProgramVariant kBrisken{
     .dtAtReference = 0.005,
     .snapshotSlots = 10,
     .snapshotPeriod = 2,
-    .box = {780, 520},
+    .singlePrecisionSpeedFactor = true,
 };
 
 }  // namespace

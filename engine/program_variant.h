@@ -17,12 +17,6 @@ enum class Placement {
   Thermal,                    // Brisken: two-dimensional Maxwell speeds, uniform direction, whole box
 };
 
-// Size in pixels of the interior of a program's molecule box, as its window lays it out.
-struct BoxPixels {
-  int width;
-  int height;
-};
-
 // The handful of points in which the three programs' engines differ; everything else is shared.
 struct ProgramVariant {
   Program program;
@@ -41,7 +35,7 @@ struct ProgramVariant {
   double dtAtReference;
   int snapshotSlots;             // velocity snapshot ring size (0: no snapshots)
   int snapshotPeriod;            // a snapshot every snapshotPeriod redraws
-  BoxPixels box;                 // interior of the molecule box in the program's window
+  bool singlePrecisionSpeedFactor;  // the speed factor is kept as a single-precision number
 };
 
 const ProgramVariant& variant(Program program);

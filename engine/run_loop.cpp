@@ -4,6 +4,7 @@
 
 #include "engine/event_step.h"
 #include "engine/piston.h"
+#include "engine/placement.h"
 #include "engine/table_repairs.h"
 #include "engine/time_step.h"
 
@@ -16,8 +17,17 @@ constexpr double kWallBreakStepGrowth = 1.5;
 RunLoop::RunLoop(const ProgramVariant& v, GasState& gas)
     : variant_(v), gas_(gas), snapshots_(v.snapshotSlots, v.snapshotPeriod) {}
 
+void RunLoop::startNewRun(BoxPixels box, int n, RandomSource& random, double speedFactor) {
+  configureBox(gas_, variant_, box);
+  if (variant_.topWall == TopWall::Piston) restPistonAtTop(gas_);
+  gas_.N = n;
+  placeMolecules(gas_, variant_, random);
+  prepare(speedFactor);
+}
+
 void RunLoop::prepare(double speedFactor) {
-  dt_ = timeStep(variant_, gas_.N, speedFactor);
+  speedFactor_ = variant_.singlePrecisionSpeedFactor ? static_cast<float>(speedFactor) : speedFactor;
+  dt_ = timeStep(variant_, gas_.N, speedFactor_);
   if (variant_.hasDividingWall) gas_.LX = gas_.LXW;
   frameCountdown_ = variant_.frameMultiplier * dt_;
   sinceRedraw_ = 0;

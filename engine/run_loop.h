@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/gas_state.h"
+#include "engine/random_source.h"
 #include "engine/velocity_snapshots.h"
 
 namespace gas {
@@ -36,6 +37,11 @@ class RunLoop {
  public:
   RunLoop(const ProgramVariant& v, GasState& gas);
 
+  // A new run as the program's window sets it up: the walls from the molecule box's interior in pixels
+  // (the dividing wall standing, the piston at rest at the top), n molecules placed with the program's
+  // starting velocities, then the loop prepared.
+  void startNewRun(BoxPixels box, int n, RandomSource& random, double speedFactor);
+
   // Loop preparation: dt from N and the speed factor, frame countdown, counters, snapshots; the next
   // pass selects afresh. Lunsett's right wall goes back to the dividing wall.
   void prepare(double speedFactor);
@@ -55,6 +61,8 @@ class RunLoop {
 
   const ProgramVariant& programVariant() const { return variant_; }
   double dt() const { return dt_; }
+  // The speed factor of the last preparation, at the precision the program keeps it.
+  double speedFactor() const { return speedFactor_; }
   double tmin() const { return tmin_; }
   double simulatedTime() const { return simulatedTime_; }
   std::int64_t resolvedEvents() const { return resolvedEvents_; }
@@ -73,6 +81,7 @@ class RunLoop {
   GasState& gas_;
   VelocitySnapshots snapshots_;
 
+  double speedFactor_ = 1;
   double dt_ = 0;
   double tmin_ = 0;
   int i_ = 1;

@@ -12,7 +12,7 @@ constexpr int kWallLineWidth = 1;
 
 int dividingWallPixel(double LXW) { return gas::nearest((LXW + 1) / gas::pix_scale); }
 
-void DrawWall(gas::PictureBox& picB, int wall_px, const QColor& buttonFace) {
+void drawDividingWall(gas::PictureBox& picB, int wall_px, const QColor& buttonFace) {
   const int savedWidth = picB.DrawWidth();
   picB.setDrawWidth(kWallLineWidth);
   const int column = wall_px + kWallColumnOffset;
@@ -20,11 +20,11 @@ void DrawWall(gas::PictureBox& picB, int wall_px, const QColor& buttonFace) {
   picB.setDrawWidth(savedWidth);
 }
 
-void BreakWall(gas::PictureBox& picB, int wall_px, const QColor& col_back) {
+void breakDividingWall(gas::PictureBox& picB, int wall_px, const QColor& col_back) {
   picB.Box(wall_px + 1, 0, wall_px + kWallColumnOffset + 1, picB.innerHeight() - 1, col_back, true);
 }
 
-void WipeLeftChamber(gas::PictureBox& picB, int wall_px, const QColor& col_back) {
+void wipeLeftChamber(gas::PictureBox& picB, int wall_px, const QColor& col_back) {
   picB.Box(0, 0, wall_px + 1, picB.innerHeight() - 1, col_back, true);
 }
 

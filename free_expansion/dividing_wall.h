@@ -12,12 +12,12 @@ namespace lunsett {
 int dividingWallPixel(double LXW);
 
 // The standing wall: one pixel wide, the full height of the box, in the button-face colour.
-void DrawWall(gas::PictureBox& picB, int wall_px, const QColor& buttonFace);
+void drawDividingWall(gas::PictureBox& picB, int wall_px, const QColor& buttonFace);
 
 // The broken wall: the three columns around it painted over in the box's background colour.
-void BreakWall(gas::PictureBox& picB, int wall_px, const QColor& col_back);
+void breakDividingWall(gas::PictureBox& picB, int wall_px, const QColor& col_back);
 
 // The left chamber up to and including the column left of the wall, wiped in the background colour.
-void WipeLeftChamber(gas::PictureBox& picB, int wall_px, const QColor& col_back);
+void wipeLeftChamber(gas::PictureBox& picB, int wall_px, const QColor& col_back);
 
 }  // namespace lunsett

@@ -10,7 +10,7 @@ double FractionGraph::fractionOnTheLeft(const gas::GasState& gas) {
   return static_cast<double>(left) / gas.N;
 }
 
-void FractionGraph::show_fraction(const gas::GasState& gas, bool wallBroken, double elapsed) {
+void FractionGraph::showFraction(const gas::GasState& gas, bool wallBroken, double elapsed) {
   if (!wallBroken) {
     for (int n = 0; n < kDiscardedRandomNumbers; ++n) random_.uniform();
     return;

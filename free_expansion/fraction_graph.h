@@ -3,9 +3,9 @@
 #include <QColor>
 
 #include "engine/gas_state.h"
-#include "free_expansion/lunsett_layout.h"
+#include "free_expansion/lunsett_colours.h"
 #include "engine/random_source.h"
-#include "free_expansion/text_panel.h"
+#include "presentation/text_panel.h"
 
 namespace lunsett {
 
@@ -22,10 +22,10 @@ class FractionGraph {
   // work per frame.
   static constexpr int kDiscardedRandomNumbers = 4000;
 
-  FractionGraph(TextPanel& picA, gas::RandomSource& random) : picA_(picA), random_(random) {}
+  FractionGraph(gas::TextPanel& picA, gas::RandomSource& random) : picA_(picA), random_(random) {}
 
   // One sample per frame; elapsed is the simulated time since the previous sample.
-  void show_fraction(const gas::GasState& gas, bool wallBroken, double elapsed);
+  void showFraction(const gas::GasState& gas, bool wallBroken, double elapsed);
 
   // Share of molecules 1..N whose centre is strictly left of LXW; a centre on the line counts as right.
   static double fractionOnTheLeft(const gas::GasState& gas);
@@ -37,7 +37,7 @@ class FractionGraph {
   double f_last = 0;
 
  private:
-  TextPanel& picA_;
+  gas::TextPanel& picA_;
   gas::RandomSource& random_;
 };
 

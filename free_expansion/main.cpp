@@ -1,14 +1,14 @@
 #include <QApplication>
 
+#include "free_expansion/lunsett_window.h"
 #include "presentation/fonts.h"
-#include "free_expansion/form1.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   gas::installFontSubstitutions();
-  lunsett::Form1 form;
+  lunsett::LunsettWindow window;
   // Esc, Ctrl+Z, the end button and closing the window all end the program at once.
-  QObject::connect(&form, &gas::MainForm::programEnded, &app, &QApplication::quit);
-  form.Form_Load();
+  QObject::connect(&window, &gas::MainWindow::programEnded, &app, &QApplication::quit);
+  window.load();
   return QApplication::exec();
 }

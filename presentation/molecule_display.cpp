@@ -1,7 +1,5 @@
 #include "presentation/molecule_display.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <vector>
 
 #include "presentation/disc_stamp.h"
@@ -10,112 +8,56 @@ namespace gas {
 
 namespace {
 
-const QColor kMoleculeColour{0, 255, 255};
-const QColor kDemonstrationColour{255, 0, 255};
-const QColor kLunsettSelectedFill{255, 128, 0};
-const QColor kLunsettSelectedOutline{255, 255, 0};
-const QColor kCorvaleSelected{255, 160, 0};
-const QColor kBriskenSelected{255, 192, 0};
-
-// The piston face is two pixel rows just above the gas region.
-constexpr int kPistonFaceRows = 2;
-
-QColor buttonFace() { return QGuiApplication::palette().color(QPalette::Button); }
-
-// The circles of one redraw in drawing order; they go onto the box together, erasing and drawing alike.
-class Circles {
- public:
-  explicit Circles(int count) { discs_.reserve(2 * count); }
-
-  void draw(QPoint centre, const QColor& fill, const QColor& outline) { discs_.push_back({centre, fill, outline}); }
-  void draw(QPoint centre, const QColor& colour) { draw(centre, colour, colour); }
-
-  // The circle of molecule k drawn by the previous redraw, again in the background colour.
-  void eraseOld(const MoleculeDisplayState& state, int k) {
-    draw(QPoint(state.px_old[k], state.py_old[k]), state.col_back);
+// Molecules 1..n after whatever discs are already listed; the centre of each is handed to `drawnAt`.
+void addMolecules(std::vector<Disc>& discs, int n, const PixelCentreOf& centreOf, const ColoursOf& coloursOf,
+                  const std::function<void(int k, QPoint centre)>& drawnAt = {}) {
+  for (int k = 1; k <= n; ++k) {
+    const QPoint centre = centreOf(k);
+    const MoleculeColours colours = coloursOf(k);
+    discs.push_back({centre, colours.fill, colours.outline});
+    if (drawnAt) drawnAt(k, centre);
   }
-
-  void paintOn(PictureBox& picB) const {
-    picB.paintPixels([this](QImage& image) { return drawDiscs(image, discs_, r_pix); });
-  }
-
- private:
-  std::vector<Disc> discs_;
-};
-
-void remember(MoleculeDisplayState& state, int k, QPoint centre) {
-  state.px_old[k] = centre.x();
-  state.py_old[k] = centre.y();
 }
 
-void drawLunsettMolecule(Circles& circles, const GasState& gas, MoleculeDisplayState& state, int k,
-                         const QColor& unselected) {
-  const QPoint centre = moleculePixelCentre(Program::Lunsett, gas, k, 0);
-  if (k == state.sel_mol) {
-    circles.draw(centre, kLunsettSelectedFill, kLunsettSelectedOutline);
-  } else {
-    circles.draw(centre, unselected);
-  }
-  remember(state, k, centre);
+void paint(PictureBox& box, const std::vector<Disc>& discs) {
+  box.paintPixels([&discs](QImage& image) { return drawDiscs(image, discs, r_pix); });
 }
 
 }  // namespace
 
-void showMoleculesLunsett(PictureBox& picB, const GasState& gas, MoleculeDisplayState& state, bool twoPassMode,
-                          bool demonstrationRun, const std::function<void()>& drawWall) {
-  if (drawWall) drawWall();
-  Circles circles(gas.N);
-  if (twoPassMode) {
-    if (!state.no_erase) {
-      for (int k = 1; k <= gas.N; ++k) circles.eraseOld(state, k);
-    }
-    for (int k = 1; k <= gas.N; ++k) drawLunsettMolecule(circles, gas, state, k, kMoleculeColour);
-  } else {
-    const QColor& unselected = demonstrationRun ? kDemonstrationColour : kMoleculeColour;
-    for (int k = 1; k <= gas.N; ++k) {
-      if (!state.no_erase) circles.eraseOld(state, k);
-      drawLunsettMolecule(circles, gas, state, k, unselected);
-    }
-  }
-  circles.paintOn(picB);
-  state.no_erase = false;
-}
-
-void showMoleculesCorvale(PictureBox& picB, const GasState& gas, MoleculeDisplayState& state, bool autoRedraw) {
-  Circles circles(gas.N);
-  if (autoRedraw) {
-    picB.Cls();
-    for (int k = 1; k <= gas.N; ++k) {
-      const QPoint centre = moleculePixelCentre(Program::Corvale, gas, k, 0);
-      circles.draw(centre, k == state.sel_mol ? kCorvaleSelected : kMoleculeColour);
-    }
-  } else {
-    for (int k = 1; k <= gas.N; ++k) {
-      // (0, 0) marks a molecule that has not been drawn since it was placed.
-      if (state.px_old[k] + state.py_old[k] != 0) circles.eraseOld(state, k);
-      const QPoint centre = moleculePixelCentre(Program::Corvale, gas, k, 0);
-      circles.draw(centre, k == state.sel_mol ? kCorvaleSelected : kMoleculeColour);
-      remember(state, k, centre);
-    }
-  }
-  circles.paintOn(picB);
-}
-
-void showMoleculesBrisken(PictureBox& picB, const GasState& gas, MoleculeDisplayState& state,
-                          bool demonstrationRun) {
-  const double width = picB.ScaleWidth();
-  picB.Box(0, state.piston_px, width, picB.ScaleHeight(), state.col_back, true);
-  if (state.piston_px > state.piston_px_prev) {
-    picB.Box(0, state.piston_px - kPistonFaceRows, width, state.piston_px - 1, buttonFace(), true);
-  }
-  state.piston_px_prev = state.piston_px;
-  const QColor& unselected = demonstrationRun ? kDemonstrationColour : kMoleculeColour;
-  Circles circles(gas.N);
+int moleculeAt(const GasState& gas, double r, EnginePoint at) {
   for (int k = 1; k <= gas.N; ++k) {
-    const QPoint centre = moleculePixelCentre(Program::Brisken, gas, k, state.piston_px);
-    circles.draw(centre, k == state.sel_mol ? kBriskenSelected : unselected);
+    const double dx = gas.x[k] - at.x;
+    const double dy = gas.y[k] - at.y;
+    if (dx * dx + dy * dy < r * r) return k;
   }
-  circles.paintOn(picB);
+  return 0;
+}
+
+void drawMolecules(PictureBox& box, int n, const PixelCentreOf& centreOf, const ColoursOf& coloursOf) {
+  std::vector<Disc> discs;
+  discs.reserve(static_cast<std::size_t>(n));
+  addMolecules(discs, n, centreOf, coloursOf);
+  paint(box, discs);
+}
+
+void redrawMolecules(PictureBox& box, DrawnCircles& drawn, const QColor& col_back, int n,
+                     const PixelCentreOf& centreOf, const ColoursOf& coloursOf) {
+  std::vector<Disc> discs;
+  discs.reserve(2 * static_cast<std::size_t>(kMaxMolecules));
+  if (!drawn.no_erase) {
+    for (int k = 1; k <= kMaxMolecules; ++k) {
+      const QPoint old(drawn.px_old[k], drawn.py_old[k]);
+      if (old.x() + old.y() != 0) discs.push_back({old, col_back, col_back});
+    }
+  }
+  drawn.forget();
+  drawn.no_erase = false;
+  addMolecules(discs, n, centreOf, coloursOf, [&drawn](int k, QPoint centre) {
+    drawn.px_old[k] = centre.x();
+    drawn.py_old[k] = centre.y();
+  });
+  paint(box, discs);
 }
 
 }  // namespace gas

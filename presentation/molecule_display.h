@@ -10,40 +10,48 @@
 
 namespace gas {
 
-// Drawing scale of the molecule box: 16 pixels per diameter, a molecule drawn at its collision size.
-inline constexpr double pix_scale = 1.0 / 16.0;
-inline constexpr int r_pix = 8;
+// Drawing scale of the molecule box: a molecule is drawn at its collision size.
+inline constexpr double pix_scale = 1.0 / kPixelsPerDiameter;
+inline constexpr int r_pix = kPixelsPerDiameter / 2;
 
-// What the molecule display remembers between redraws.
-struct MoleculeDisplayState {
-  int sel_mol = 0;                               // selected molecule; 0 = none
-  std::array<int, kMaxMolecules + 1> px_old{};   // pixel centre drawn at the previous redraw;
-  std::array<int, kMaxMolecules + 1> py_old{};   // (0, 0) = nothing drawn yet
-  bool no_erase = false;                         // the next redraw must not erase at px_old/py_old
-  QColor col_back;                               // background colour used to erase
-  int piston_px = 0;                             // Brisken: piston's offset from the top of the box
-  int piston_px_prev = 0;                        // Brisken: piston_px at the previous redraw
+// A click converted to the engine's coordinates, in diameters.
+struct EnginePoint {
+  double x;
+  double y;
 };
 
-// Pixel centre of molecule k in the program's molecule box (Brisken flips y under the piston).
-QPoint moleculePixelCentre(Program program, const GasState& gas, int k, int piston_px);
+// The molecule whose hit disc of radius r holds the point, or 0; the first hit in index order wins.
+int moleculeAt(const GasState& gas, double r, EnginePoint at);
 
-// The molecule under a click at pixel (X, Y) of the box, or 0; the first hit in index order wins.
-int hitMolecule(Program program, const GasState& gas, double r, double X, double Y, int piston_px_prev);
+struct MoleculeColours {
+  QColor fill;
+  QColor outline;
+};
 
-// Lunsett's redraw: two-pass mode erases every old circle before drawing the new ones; one-pass mode
-// erases and draws molecule by molecule, magenta during the idle demonstration run. drawWall, when given,
-// redraws the standing dividing wall first.
-void showMoleculesLunsett(PictureBox& picB, const GasState& gas, MoleculeDisplayState& state, bool twoPassMode,
-                          bool demonstrationRun, const std::function<void()>& drawWall);
+// Where and how molecule k (1..N) is drawn.
+using PixelCentreOf = std::function<QPoint(int k)>;
+using ColoursOf = std::function<MoleculeColours(int k)>;
 
-// Corvale's redraw: with autoRedraw the box is cleared and redrawn whole, otherwise old circles are
-// erased one by one.
-void showMoleculesCorvale(PictureBox& picB, const GasState& gas, MoleculeDisplayState& state, bool autoRedraw);
+// Molecules 1..n drawn on the box as they are now, over whatever the box shows.
+void drawMolecules(PictureBox& box, int n, const PixelCentreOf& centreOf, const ColoursOf& coloursOf);
 
-// Brisken's redraw: the gas region under the piston is repainted whole, with the piston face when it has
-// moved down.
-void showMoleculesBrisken(PictureBox& picB, const GasState& gas, MoleculeDisplayState& state,
-                          bool demonstrationRun);
+// The circles one redraw drew, for a display that erases them at the next redraw instead of clearing the
+// whole box: (0, 0) marks a molecule not drawn since it was placed.
+struct DrawnCircles {
+  std::array<int, kMaxMolecules + 1> px_old{};
+  std::array<int, kMaxMolecules + 1> py_old{};
+  bool no_erase = false;  // the next redraw must not erase: the stored circles are already wiped
+
+  void forget() {
+    px_old.fill(0);
+    py_old.fill(0);
+  }
+};
+
+// Erases every circle of the previous redraw in the background colour, then draws molecules 1..n where they
+// are now and remembers them. All erasing comes before any drawing, so no erased circle bites into a
+// molecule just drawn: every molecule on the box is a whole disc.
+void redrawMolecules(PictureBox& box, DrawnCircles& drawn, const QColor& col_back, int n,
+                     const PixelCentreOf& centreOf, const ColoursOf& coloursOf);
 
 }  // namespace gas

@@ -6,14 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "presentation/fonts.h"
 #include "engine/rounding.h"
+#include "presentation/fonts.h"
+#include "presentation/window_layout.h"
 
 namespace gas {
 
 namespace {
-
-constexpr int kBorderWidth = 2;
 
 // The classic sunken frame: shadow and dark shadow above and to the left, highlight and light below and
 // to the right.
@@ -40,7 +39,7 @@ PictureBox::PictureBox(QWidget* parent, Border border) : QWidget(parent), border
 
 void PictureBox::place(int left, int top, int width, int height) {
   setGeometry(left, top, width, height);
-  const int b = border_ == Border::Sunken ? kBorderWidth : 0;
+  const int b = border_ == Border::Sunken ? kPictureBoxBorder : 0;
   inner_ = QRect(b, b, std::max(0, width - 2 * b), std::max(0, height - 2 * b));
   const qreal dpr = devicePixelRatioF();
   image_ = QImage(inner_.size() * dpr, QImage::Format_RGB32);

@@ -5,8 +5,6 @@
 #include <ctime>
 
 #include "tools/closest_pair.h"
-#include "engine/piston.h"
-#include "engine/placement.h"
 #include "engine/random_source.h"
 #include "engine/run_loop.h"
 
@@ -49,15 +47,8 @@ class ExperimentRun {
 
  private:
   void prepare() {
-    configureBox(gas_, variant_, options_.box.width, options_.box.height);
-    if (variant_.topWall == TopWall::Piston) restPistonAtTop(gas_);
-    gas_.N = options_.n;
-    placeMolecules(gas_, variant_, random_);
-    // Brisken keeps its speed factor in single precision.
-    const double speed =
-        variant_.program == Program::Brisken ? static_cast<float>(options_.speed) : options_.speed;
-    loop_.prepare(speed);
-    result_.speed = speed;
+    loop_.startNewRun(options_.box, options_.n, random_, options_.speed);
+    result_.speed = loop_.speedFactor();
     loop_.hooks.eventResolved = [this](const ResolvedEvent& e) { onEvent(e); };
     loop_.hooks.redraw = [this](double) { onRedraw(); };
     loop_.hooks.pistonStopped = [this] { ++result_.pistonStops; };

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "engine/gas_state.h"
+#include "tools/molecule_boxes.h"
 #include "tools/number_text.h"
 #include "engine/piston.h"
 #include "engine/placement.h"
@@ -113,7 +114,7 @@ class ArgumentReader {
 // The wall limits a box of this size gives the program.
 GasState wallsOf(const ProgramVariant& v, BoxPixels box) {
   GasState gas(v);
-  configureBox(gas, v, box.width, box.height);
+  configureBox(gas, v, box);
   return gas;
 }
 
@@ -244,7 +245,7 @@ ExperimentOptions parse(std::span<const std::string_view> args) {
   options.n = n.value_or(v.startCount);
   options.seed = seed;
   options.speed = speed.value_or(1.0);
-  options.box = box.value_or(v.box);
+  options.box = box.value_or(moleculeBox(*program));
   checkRoom(v, options.n, options.box);
   options.stop = untilTime ? StopRule::AtTime : StopRule::AfterEvents;
   options.untilTime = untilTime.value_or(0);

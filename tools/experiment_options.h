@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/program_variant.h"
+#include "engine/gas_state.h"
 
 namespace gas {
 

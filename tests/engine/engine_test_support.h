@@ -12,6 +12,7 @@
 #include <limits>
 #include <sstream>
 
+#include "tools/molecule_boxes.h"
 #include "engine/gas_state.h"
 #include "engine/piston.h"
 #include "engine/placement.h"
@@ -39,7 +40,7 @@ inline constexpr double kTimeTolerance = 1e-9;
 inline GasState emptyBox(Program program, int n) {
   const ProgramVariant& v = variant(program);
   GasState gas(v);
-  configureBox(gas, v, v.box.width, v.box.height);
+  configureBox(gas, v, moleculeBox(program));
   if (v.topWall == TopWall::Piston) restPistonAtTop(gas);
   gas.N = n;
   return gas;

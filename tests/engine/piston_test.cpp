@@ -157,7 +157,7 @@ TEST(PistonDisplay, BoxHeightInPixelsFollowsThePiston) {
   // 520 pixels: the top position is 31.5 diameters; the drawn box is 2 r = 0.98 taller than the centre range.
   for (const Case c : {Case{1.0, 520}, Case{0.65, 343}, Case{0.3, 167}}) {
     GasState gas(brisken());
-    configureBox(gas, brisken(), 780, 520);
+    configureBox(gas, brisken(), {780, 520});
     restPistonAtTop(gas);
     gas.LY = c.height * gas.LY0;
     EXPECT_EQ(pistonBoxHeightPx(gas, brisken(), 520), c.pixels) << c.height;

@@ -40,7 +40,7 @@ class WallDrawing : public ::testing::Test {
 
 TEST_F(WallDrawing, TheStandingWallIsOneColumnTwoRightOfItsReferenceOverTheFullHeight) {
   box.setDrawWidth(3);
-  DrawWall(box, wall_px, face);
+  drawDividingWall(box, wall_px, face);
   for (int y = 0; y < box.innerHeight(); ++y) {
     EXPECT_EQ(at(wall_px + 1, y), back);
     EXPECT_EQ(at(wall_px + 2, y), face);
@@ -51,7 +51,7 @@ TEST_F(WallDrawing, TheStandingWallIsOneColumnTwoRightOfItsReferenceOverTheFullH
 
 TEST_F(WallDrawing, BreakingPaintsTheThreeColumnsAroundTheWallInTheBackground) {
   box.Box(0, 0, box.innerWidth(), box.innerHeight(), face, true);
-  BreakWall(box, wall_px, back);
+  breakDividingWall(box, wall_px, back);
   for (int y = 0; y < box.innerHeight(); ++y) {
     EXPECT_EQ(at(wall_px, y), face);
     for (int x = wall_px + 1; x <= wall_px + 3; ++x) EXPECT_EQ(at(x, y), back);
@@ -61,7 +61,7 @@ TEST_F(WallDrawing, BreakingPaintsTheThreeColumnsAroundTheWallInTheBackground) {
 
 TEST_F(WallDrawing, WipingTheLeftChamberStopsShortOfTheWall) {
   box.Box(0, 0, box.innerWidth(), box.innerHeight(), face, true);
-  WipeLeftChamber(box, wall_px, back);
+  wipeLeftChamber(box, wall_px, back);
   for (int y = 0; y < box.innerHeight(); ++y) {
     EXPECT_EQ(at(0, y), back);
     EXPECT_EQ(at(wall_px + 1, y), back);

@@ -24,7 +24,7 @@ class FractionGraphPanel : public ::testing::Test {
   QColor pixel(int x, int y) const { return testing::pixelAt(box, x, y); }
 
   gas::PictureBox box;
-  TextPanel panel{box};
+  gas::TextPanel panel{box};
   gas::RandomSource random{7};
   gas::GasState gas{gas::variant(gas::Program::Lunsett)};
   FractionGraph graph{panel, random};
@@ -60,7 +60,7 @@ TEST_F(FractionGraphPanel, WhileTheWallStandsItDrawsNothingAndUsesUpFourThousand
   panel.Cls();
   double x = 0;
   panel.PrintText(x, 1, QStringLiteral("intro"));
-  graph.show_fraction(gas, false, 0.1);
+  graph.showFraction(gas, false, 0.1);
 
   EXPECT_EQ(panel.text(1), QStringLiteral("intro"));
   EXPECT_TRUE(graph.graph_reset);
@@ -73,7 +73,7 @@ TEST_F(FractionGraphPanel, FirstSampleAfterTheBreakClearsThePanelAndDrawsTheHalf
   double x = 0;
   panel.PrintText(x, 1, QStringLiteral("intro"));
   gas.x[5] = 30;
-  graph.show_fraction(gas, true, 0.3);
+  graph.showFraction(gas, true, 0.3);
 
   EXPECT_TRUE(panel.lines().empty());
   EXPECT_FALSE(graph.graph_reset);
@@ -88,28 +88,28 @@ TEST_F(FractionGraphPanel, FirstSampleAfterTheBreakClearsThePanelAndDrawsTheHalf
 }
 
 TEST_F(FractionGraphPanel, EachLaterSampleAddsASegmentInTheCurrentColourAlongSimulatedTime) {
-  graph.show_fraction(gas, true, 0.3);
-  graph.show_fraction(gas, true, 100);
-  graph.show_fraction(gas, true, 100);
+  graph.showFraction(gas, true, 0.3);
+  graph.showFraction(gas, true, 100);
+  graph.showFraction(gas, true, 100);
   EXPECT_DOUBLE_EQ(graph.t_last, 200);
   // A full left chamber runs along the top edge.
   EXPECT_EQ(pixel(150, 0), QColor(255, 221, 0));
   graph.col_graph = QColor(0, 255, 0);
-  graph.show_fraction(gas, true, 100);
+  graph.showFraction(gas, true, 100);
   EXPECT_EQ(pixel(250, 0), QColor(0, 255, 0));
   EXPECT_EQ(pixel(150, 0), QColor(255, 221, 0));
 }
 
 TEST_F(FractionGraphPanel, PassingTheRightEdgeStartsANewCurveAtTheNextSample) {
-  graph.show_fraction(gas, true, 0);
-  graph.show_fraction(gas, true, 999);
+  graph.showFraction(gas, true, 0);
+  graph.showFraction(gas, true, 999);
   EXPECT_FALSE(graph.graph_reset);
-  graph.show_fraction(gas, true, 7);
+  graph.showFraction(gas, true, 7);
   EXPECT_TRUE(graph.graph_reset);
   EXPECT_DOUBLE_EQ(graph.t_last, 1006) << "the last segment is not clipped";
 
   gas.x[1] = 40;
-  graph.show_fraction(gas, true, 7);
+  graph.showFraction(gas, true, 7);
   EXPECT_EQ(graph.t_last, 0.0);
   EXPECT_DOUBLE_EQ(graph.f_last, 0.8);
   EXPECT_EQ(pixel(500, 0), QColor(96, 96, 96)) << "the old curve is wiped";

@@ -9,7 +9,7 @@ namespace {
 
 struct ControlRow {
   const char* name;
-  std::function<QWidget*(Form1&)> control;
+  std::function<QWidget*(LunsettWindow&)> control;
   QRect geometry;
   const char* caption;  // nullptr: no caption to check
   int fontPixels;       // point sizes as at 96 dpi
@@ -24,7 +24,7 @@ QString captionOf(QWidget* w) {
   return {};
 }
 
-class LunsettControls : public LunsettWindow, public ::testing::WithParamInterface<ControlRow> {};
+class LunsettControls : public LunsettWindowTest, public ::testing::WithParamInterface<ControlRow> {};
 
 TEST_P(LunsettControls, StandWhereTheyBelongWithTheirFontAndCaption) {
   const ControlRow& row = GetParam();
@@ -41,29 +41,29 @@ TEST_P(LunsettControls, StandWhereTheyBelongWithTheirFontAndCaption) {
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, LunsettControls,
     ::testing::Values(
-        ControlRow{"lblN", [](Form1& f) { return f.lblN; }, {23, 399, 133, 28}, "気体分子の個数", 19, false, "メイリオ"},
-        ControlRow{"txtN", [](Form1& f) { return f.txtN; }, {17, 431, 49, 32}, "10", 21, true, "Courier New"},
-        ControlRow{"btnStart", [](Form1& f) { return f.btnStart; }, {6, 469, 77, 38}, "開 始", 19, false, "メイリオ"},
-        ControlRow{"btnBreak", [](Form1& f) { return f.btnBreak; }, {89, 469, 99, 38}, "壁を壊す", 19, false,
+        ControlRow{"lblN", [](LunsettWindow& f) { return f.lblN; }, {23, 399, 133, 28}, "気体分子の個数", 19, false, "メイリオ"},
+        ControlRow{"txtN", [](LunsettWindow& f) { return f.txtN; }, {17, 431, 49, 32}, "10", 21, true, "Courier New"},
+        ControlRow{"btnStart", [](LunsettWindow& f) { return f.btnStart; }, {6, 469, 77, 38}, "開 始", 19, false, "メイリオ"},
+        ControlRow{"btnBreak", [](LunsettWindow& f) { return f.btnBreak; }, {89, 469, 99, 38}, "壁を壊す", 19, false,
                    "メイリオ"},
-        ControlRow{"btnRev", [](Form1& f) { return f.btnRev; }, {3, 512, 96, 38}, "速度反転", 19, false, "メイリオ"},
-        ControlRow{"btnEnd", [](Form1& f) { return f.btnEnd; }, {105, 512, 81, 38}, "再実行", 19, false, "メイリオ"},
-        ControlRow{"cmdSpeed", [](Form1& f) { return f.cmdSpeed; }, {25, 554, 140, 38}, "スピード調整", 19, false,
+        ControlRow{"btnRev", [](LunsettWindow& f) { return f.btnRev; }, {3, 512, 96, 38}, "速度反転", 19, false, "メイリオ"},
+        ControlRow{"btnEnd", [](LunsettWindow& f) { return f.btnEnd; }, {105, 512, 81, 38}, "再実行", 19, false, "メイリオ"},
+        ControlRow{"cmdSpeed", [](LunsettWindow& f) { return f.cmdSpeed; }, {25, 554, 140, 38}, "スピード調整", 19, false,
                    "メイリオ"},
-        ControlRow{"lblClickMouse", [](Form1& f) { return f.lblClickMouse; }, {16, 603, 162, 77},
+        ControlRow{"lblClickMouse", [](LunsettWindow& f) { return f.lblClickMouse; }, {16, 603, 162, 77},
                    "どれかの分子をマウスでクリックして，橙色で表示できます。", 16, false, "メイリオ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct PanelRow {
   const char* name;
-  std::function<gas::PictureBox*(Form1&)> panel;
+  std::function<gas::PictureBox*(LunsettWindow&)> panel;
   QRect geometry;
   QSize interior;
   double points;
   bool bold;
 };
 
-class LunsettPanels : public LunsettWindow, public ::testing::WithParamInterface<PanelRow> {};
+class LunsettPanels : public LunsettWindowTest, public ::testing::WithParamInterface<PanelRow> {};
 
 TEST_P(LunsettPanels, StandWhereTheyBelongWithTheirFont) {
   const PanelRow& row = GetParam();
@@ -77,14 +77,14 @@ TEST_P(LunsettPanels, StandWhereTheyBelongWithTheirFont) {
 
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, LunsettPanels,
-    ::testing::Values(PanelRow{"picA", [](Form1& f) { return f.picA; }, {3, 4, 1008, 177}, {1004, 173}, 14.25, true},
-                      PanelRow{"picMsg", [](Form1& f) { return f.picMsg; }, {3, 184, 183, 201}, {179, 197}, 14.25,
+    ::testing::Values(PanelRow{"picA", [](LunsettWindow& f) { return f.picA; }, {3, 4, 1008, 177}, {1004, 173}, 14.25, true},
+                      PanelRow{"picMsg", [](LunsettWindow& f) { return f.picMsg; }, {3, 184, 183, 201}, {179, 197}, 14.25,
                                false},
-                      PanelRow{"picB", [](Form1& f) { return f.picB; }, {193, 184, 822, 547}, {818, 543}, 20.25,
+                      PanelRow{"picB", [](LunsettWindow& f) { return f.picB; }, {193, 184, 822, 547}, {818, 543}, 20.25,
                                true}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LunsettWindow, WindowHasItsClientAreaFontAndNoTitle) {
+TEST_F(LunsettWindowTest, WindowHasItsClientAreaFontAndNoTitle) {
   EXPECT_EQ(form->size(), QSize(1016, 760));
   EXPECT_TRUE(form->windowTitle().isEmpty());
   EXPECT_EQ(form->font().pixelSize(), 13);
@@ -96,7 +96,7 @@ TEST_F(LunsettWindow, WindowHasItsClientAreaFontAndNoTitle) {
   EXPECT_FALSE(shown(form->lblClickMouse));
 }
 
-TEST_F(LunsettWindow, TabGoesThroughTheFocusableControlsInTheWindowsDesignOrder) {
+TEST_F(LunsettWindowTest, TabGoesThroughTheFocusableControlsInTheWindowsDesignOrder) {
   const std::vector<QWidget*> design{form->picB, form->btnEnd, form->btnStart, form->btnBreak,
                                      form->btnRev, form->lblN,   form->txtN,     form->picMsg,
                                      form->picA,   form->hsbN,   form->cmdSpeed, form->lblClickMouse};
@@ -114,17 +114,17 @@ TEST_F(LunsettWindow, TabGoesThroughTheFocusableControlsInTheWindowsDesignOrder)
   EXPECT_EQ(chain, focusable);
 }
 
-TEST_F(LunsettWindow, BoxIsFixedFromTheMoleculeBoxInterior) {
-  EXPECT_EQ(form->W, 818);
-  EXPECT_EQ(form->H, 543);
-  EXPECT_DOUBLE_EQ(form->gas.LXW, 818 / 32.0 - 0.5);
-  EXPECT_DOUBLE_EQ(form->gas.LY, 543 / 16.0 - 1);
-  EXPECT_EQ(form->wall_px, 818 / 2 + 8);
-  EXPECT_EQ(form->gas.N, 10);
+TEST_F(LunsettWindowTest, BoxIsFixedFromTheMoleculeBoxInterior) {
+  EXPECT_EQ(form->moleculeBox().width, 818);
+  EXPECT_EQ(form->moleculeBox().height, 543);
+  EXPECT_DOUBLE_EQ(form->gas().LXW, 818 / 32.0 - 0.5);
+  EXPECT_DOUBLE_EQ(form->gas().LY, 543 / 16.0 - 1);
+  EXPECT_EQ(form->wallPixel(), 818 / 2 + 8);
+  EXPECT_EQ(form->gas().N, 10);
 }
 
-TEST_F(LunsettWindow, IntroductionNamesTheExperimentAndTheCount) {
-  const TextPanel& a = form->picAText;
+TEST_F(LunsettWindowTest, IntroductionNamesTheExperimentAndTheCount) {
+  const gas::TextPanel& a = form->picAText;
   EXPECT_EQ(a.text(-0.5), QString::fromUtf8("            《 気体の自由膨張 》"));
   EXPECT_EQ(a.colour(-0.5), QColor(0, 0, 208));
   EXPECT_DOUBLE_EQ(a.fontSize(-0.5), 14.25 * 1.2);
@@ -149,9 +149,9 @@ TEST_F(LunsettWindow, IntroductionNamesTheExperimentAndTheCount) {
   EXPECT_DOUBLE_EQ(form->picA->ScaleWidth(), 92);
 }
 
-TEST_F(LunsettWindow, StartKeepsTheTitleAndAnnouncesTheGraph) {
+TEST_F(LunsettWindowTest, StartKeepsTheTitleAndAnnouncesTheGraph) {
   reach(Stage::Started);
-  const TextPanel& a = form->picAText;
+  const gas::TextPanel& a = form->picAText;
   EXPECT_EQ(a.text(-0.5), QString::fromUtf8("            《 気体の自由膨張 》"));
   EXPECT_EQ(a.text(1), QString::fromUtf8("自由膨張が始まると，このパネルに"));
   EXPECT_EQ(a.text(2), QString::fromUtf8("左側部分にいる分子の割合が，時間の関数として"));
@@ -161,13 +161,13 @@ TEST_F(LunsettWindow, StartKeepsTheTitleAndAnnouncesTheGraph) {
   EXPECT_EQ(form->focusWidget(), form->btnBreak);
 }
 
-TEST_F(LunsettWindow, RightChamberIsLabelledVacuumBehindTheWall) {
+TEST_F(LunsettWindowTest, RightChamberIsLabelledVacuumBehindTheWall) {
   const QColor buttonFace = form->palette().color(QPalette::Button);
-  for (int row = 0; row < form->H; ++row) ASSERT_EQ(pixel(*form->picB, form->wall_px + 2, row), buttonFace) << row;
+  for (int row = 0; row < form->moleculeBox().height; ++row) ASSERT_EQ(pixel(*form->picB, form->wallPixel() + 2, row), buttonFace) << row;
   // The label stands in the right chamber, around 72 % across and half-way down, in cyan.
   int cyan = 0;
-  for (int y = form->H / 2 - 5; y < form->H / 2 + 40; ++y) {
-    for (int x = static_cast<int>(0.722 * form->W); x < form->W; ++x) cyan += pixel(*form->picB, x, y) == kCyan;
+  for (int y = form->moleculeBox().height / 2 - 5; y < form->moleculeBox().height / 2 + 40; ++y) {
+    for (int x = static_cast<int>(0.722 * form->moleculeBox().width); x < form->moleculeBox().width; ++x) cyan += pixel(*form->picB, x, y) == kCyan;
   }
   EXPECT_GT(cyan, 50);
 }

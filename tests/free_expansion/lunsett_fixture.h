@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "free_expansion/form1.h"
-#include "presentation/molecule_display.h"
+#include "free_expansion/lunsett_window.h"
+#include "free_expansion/lunsett_molecules.h"
 #include "tests/free_expansion/picture_pixels.h"
 #include "presentation/sounds.h"
 
@@ -31,17 +31,17 @@ inline const char* stageName(Stage s) {
 
 // Lunsett's window after start-up, in its demonstration run, with wall time in the test's hands: frames()
 // advances it and lets the frame clock run the passes that are due, as the event loop would.
-class LunsettWindow : public ::testing::Test {
+class LunsettWindowTest : public ::testing::Test {
  protected:
   static constexpr double kRedrawsPerSecond = gas::FrameClock::kRedrawsPerSecond;
   static constexpr int kRedrawsPerTick = static_cast<int>(gas::FrameClock::kMaxOwedRedraws);
 
   void SetUp() override {
     gas::setSoundsMuted(true);
-    form = std::make_unique<Form1>();
+    form = std::make_unique<LunsettWindow>();
     form->setWallClock([this] { return now; });
     form->setBeep([this] { ++beeps; });
-    form->Form_Load();
+    form->load();
   }
 
   // Lets n frames' worth of wall time pass, one bounded tick at a time.
@@ -49,7 +49,7 @@ class LunsettWindow : public ::testing::Test {
     while (n > 0) {
       const int k = std::min(n, kRedrawsPerTick);
       now += k / kRedrawsPerSecond;
-      form->frameClock.tick();
+      form->frameClock().tick();
       n -= k;
     }
   }
@@ -57,13 +57,13 @@ class LunsettWindow : public ::testing::Test {
   // Lets wall time pass without any redraw being due yet in between: one tick at the end.
   void wallTimePasses(double seconds) {
     now += seconds;
-    form->frameClock.tick();
+    form->frameClock().tick();
   }
 
   // Runs frame by frame until the run loop has advanced at least this much simulated time.
   void simulate(double time) {
-    const double until = form->loop.simulatedTime() + time;
-    while (form->loop.simulatedTime() < until) frames(1);
+    const double until = form->loop().simulatedTime() + time;
+    while (form->loop().simulatedTime() < until) frames(1);
   }
 
   // Drives the window from its demonstration run to the stage the way a user would, a few frames apart.
@@ -95,13 +95,13 @@ class LunsettWindow : public ::testing::Test {
   static QColor pixel(const gas::PictureBox& box, int x, int y) { return pixelAt(box, x, y); }
 
   QColor moleculeCentreColour(int k) const {
-    const QPoint centre = gas::moleculePixelCentre(gas::Program::Lunsett, form->gas, k, 0);
+    const QPoint centre = moleculePixelCentre(form->gas(), k);
     return pixel(*form->picB, centre.x(), centre.y());
   }
 
   double now = 1000.0;
   int beeps = 0;
-  std::unique_ptr<Form1> form;
+  std::unique_ptr<LunsettWindow> form;
 };
 
 inline const QColor kMagenta{255, 0, 255};

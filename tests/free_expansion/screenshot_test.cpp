@@ -7,7 +7,7 @@ namespace lunsett::testing {
 namespace {
 
 // Pictures of the window as the user sees it, for a look by eye; a window that cannot be rendered fails.
-class LunsettScreenshots : public LunsettWindow, public ::testing::WithParamInterface<Stage> {};
+class LunsettScreenshots : public LunsettWindowTest, public ::testing::WithParamInterface<Stage> {};
 
 TEST_P(LunsettScreenshots, WindowRendersToAPicture) {
   reach(GetParam());

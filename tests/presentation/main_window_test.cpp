@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -9,7 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "presentation/main_form.h"
+#include "adiabatic/brisken_rules.h"
+#include "equilibrium/corvale_rules.h"
+#include "free_expansion/lunsett_rules.h"
+#include "presentation/main_window.h"
 
 namespace gas {
 namespace {
@@ -19,39 +23,48 @@ const QString kRealRunCaption = QStringLiteral("終 了");
 const QString kBriskenStartCaption = QStringLiteral("開始");
 const QString kBriskenRealRunCaption = QStringLiteral("終了");
 
+// The common controls under each program's rules.
+struct ProgramRules {
+  std::string name;
+  WindowRules rules;
+  bool startHiddenDuringRealRun;
+};
+
+const ProgramRules kBrisken{"brisken", brisken::kWindowRules, true};
+const ProgramRules kCorvale{"corvale", corvale::kWindowRules, false};
+const ProgramRules kLunsett{"lunsett", lunsett::kWindowRules, false};
+
 // The smallest program window: it lays the common controls out and records what the frame asks of it.
-class ProgramWindow : public MainForm {
+class ProgramWindow : public MainWindow {
  public:
-  explicit ProgramWindow(Program program) : MainForm(gas::variant(program), 320, 120) {
+  explicit ProgramWindow(const ProgramRules& program)
+      : MainWindow(gas::variant(Program::Lunsett), program.rules), program(program) {
     txtN->setGeometry(10, 10, 60, 30);
     hsbN->setGeometry(80, 15, 150, 20);
     btnStart->setGeometry(10, 50, 80, 30);
     btnEnd->setGeometry(100, 50, 80, 30);
     cmdSpeed->setGeometry(190, 50, 120, 30);
-    btnStart->setText(program == Program::Brisken ? kBriskenStartCaption : kStartCaption);
     hsbN->setValue(50);
     proposed.clear();
   }
 
-  void btnStart_Click() override { ++starts; }
+  bool realRunGoingOn() const override { return realRun; }
+  void onStartClicked() override { ++starts; }
   void countProposed(int n) override { proposed.push_back(n); }
-  bool countLocked() const override { return locked; }
 
-  // Brisken hides its start button for the whole real run.
   void showRealRun() {
-    const bool brisken = variant.program == Program::Brisken;
-    btnStart->setText(brisken ? kBriskenRealRunCaption : kRealRunCaption);
-    if (brisken) btnStart->hide();
+    realRun = true;
+    if (program.startHiddenDuringRealRun) btnStart->hide();
   }
+  void setCount(int n) { gas_.N = n; }
 
+  const ProgramRules program;
+  bool realRun = false;
   int starts = 0;
   std::vector<int> proposed;
-  bool locked = false;
 };
 
-std::string programName(Program program) { return std::string(variant(program).name); }
-
-class MainFormTest : public ::testing::TestWithParam<Program> {
+class MainWindowTest : public ::testing::TestWithParam<ProgramRules> {
  protected:
   void SetUp() override {
     window = std::make_unique<ProgramWindow>(GetParam());
@@ -69,11 +82,11 @@ class MainFormTest : public ::testing::TestWithParam<Program> {
   std::unique_ptr<ProgramWindow> window;
 };
 
-INSTANTIATE_TEST_SUITE_P(Programs, MainFormTest,
-                         ::testing::Values(Program::Brisken, Program::Corvale, Program::Lunsett),
-                         [](const auto& info) { return programName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Programs, MainWindowTest,
+                         ::testing::Values(kBrisken, kCorvale, kLunsett),
+                         [](const auto& info) { return info.param.name; });
 
-TEST_P(MainFormTest, TypedCountsMoveTheScrollBarOnlyWhenValid) {
+TEST_P(MainWindowTest, TypedCountsMoveTheScrollBarOnlyWhenValid) {
   window->txtN->clear();
   const struct {
     Qt::Key key;
@@ -91,7 +104,7 @@ TEST_P(MainFormTest, TypedCountsMoveTheScrollBarOnlyWhenValid) {
   EXPECT_EQ(window->proposed, (std::vector<int>{15, 150, 15, 20, 20, 200}));
 }
 
-TEST_P(MainFormTest, FullwidthDigitsFromAnInputMethodReadAsDigits) {
+TEST_P(MainWindowTest, FullwidthDigitsFromAnInputMethodReadAsDigits) {
   window->txtN->clear();
   QInputMethodEvent commit;
   commit.setCommitString(QStringLiteral("１５０"));
@@ -101,7 +114,7 @@ TEST_P(MainFormTest, FullwidthDigitsFromAnInputMethodReadAsDigits) {
   EXPECT_EQ(window->startCount(), 150);
 }
 
-TEST_P(MainFormTest, ScrollBarWritesItsValueIntoTheBox) {
+TEST_P(MainWindowTest, ScrollBarWritesItsValueIntoTheBox) {
   for (int value = 5; value <= 200; ++value) {
     window->hsbN->setValue(value);
     ASSERT_EQ(window->txtN->text(), QString::number(value));
@@ -110,7 +123,7 @@ TEST_P(MainFormTest, ScrollBarWritesItsValueIntoTheBox) {
   EXPECT_EQ(window->txtN->text(), QStringLiteral("190"));
 }
 
-TEST_P(MainFormTest, ArrowKeysStepTheCountWithinItsRange) {
+TEST_P(MainWindowTest, ArrowKeysStepTheCountWithinItsRange) {
   const struct {
     const char* text;
     Qt::Key key;
@@ -128,7 +141,7 @@ TEST_P(MainFormTest, ArrowKeysStepTheCountWithinItsRange) {
 
 // A focused button or scroll bar may pass the arrow on to the window, or act on it itself: either way the
 // count moves by exactly one step.
-TEST_P(MainFormTest, AnArrowStepsTheCountOnceWhateverHasTheFocus) {
+TEST_P(MainWindowTest, AnArrowStepsTheCountOnceWhateverHasTheFocus) {
   for (QWidget* focus : std::initializer_list<QWidget*>{window->btnStart, window->hsbN, window->cmdSpeed}) {
     window->hsbN->setValue(150);
     focus->setFocus();
@@ -138,14 +151,14 @@ TEST_P(MainFormTest, AnArrowStepsTheCountOnceWhateverHasTheFocus) {
   }
 }
 
-TEST_P(MainFormTest, ArrowKeysAreIdleWhileTheStartButtonIsHidden) {
+TEST_P(MainWindowTest, ArrowKeysAreIdleWhileTheStartButtonIsHidden) {
   window->txtN->setText(QStringLiteral("150"));
   window->btnStart->hide();
   pressOnFocus(Qt::Key_Right);
   EXPECT_EQ(window->txtN->text(), QStringLiteral("150"));
 }
 
-TEST_P(MainFormTest, KeysAreDiscardedDuringARealRun) {
+TEST_P(MainWindowTest, KeysAreDiscardedDuringARealRun) {
   window->txtN->setText(QStringLiteral("150"));
   window->showRealRun();
   QTest::keyClicks(window->txtN, QStringLiteral("9x"));
@@ -158,39 +171,43 @@ TEST_P(MainFormTest, KeysAreDiscardedDuringARealRun) {
   EXPECT_EQ(window->hsbN->value(), 150);
 }
 
-TEST_P(MainFormTest, ACountPastedDuringARealRunIsNotProposed) {
+TEST_P(MainWindowTest, ACountPastedDuringARealRunIsNotProposed) {
   window->showRealRun();
   window->txtN->setText(QStringLiteral("77"));
   EXPECT_TRUE(window->proposed.empty());
 }
 
-TEST_P(MainFormTest, TypingReachesTheBoxOutsideARealRun) {
+TEST_P(MainWindowTest, TypingReachesTheBoxOutsideARealRun) {
   window->txtN->setText(QStringLiteral("15"));
   window->txtN->setCursorPosition(2);
   QTest::keyClicks(window->txtN, QStringLiteral("0"));
   EXPECT_EQ(window->txtN->text(), QStringLiteral("150"));
 }
 
-TEST_P(MainFormTest, ClosingTheWindowMidRunStopsTheClock) {
-  QSignalSpy ended(window.get(), &MainForm::programEnded);
-  window->frameClock.start();
+TEST_P(MainWindowTest, ClosingTheWindowMidRunStopsTheClock) {
+  QSignalSpy ended(window.get(), &MainWindow::programEnded);
+  window->frameClock().start();
   window->close();
-  EXPECT_FALSE(window->frameClock.isRunning());
+  EXPECT_FALSE(window->frameClock().isRunning());
   EXPECT_EQ(ended.count(), 1);
 }
 
-TEST_P(MainFormTest, RestartButtonRequestsARestart) {
+TEST_P(MainWindowTest, RestartButtonRequestsARestart) {
   QTest::mouseClick(window->btnEnd, Qt::LeftButton);
-  EXPECT_TRUE(window->restart_req);
+  EXPECT_TRUE(window->restartRequested());
 }
 
-TEST_P(MainFormTest, SpeedDialogOpensAtItsPlaceAndItsFactorIsKept) {
+TEST_P(MainWindowTest, SpeedDialogOpensAtItsPlaceAndItsFactorIsKept) {
   const QTemporaryDir folder;
-  window->speedSetting = SpeedSetting(folder.path(), folder.path());
+  QFile stored(folder.filePath(QStringLiteral("HD.spd")));
+  ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
+  stored.write("0.3333\r\n");
+  stored.close();
+  window->useSpeedSetting(SpeedSetting(folder.path(), folder.path()));
   window->move(100, 60);
   const QRect frame = window->frameGeometry();
   QPoint expected(qRound(0.2 * frame.width()), qRound(0.1 * frame.height()));
-  if (GetParam() == Program::Lunsett) expected += frame.topLeft();
+  if (GetParam().rules.speedDialogAnchor == DialogAnchor::Window) expected += frame.topLeft();
 
   QPoint shownAt;
   QTimer::singleShot(0, [&shownAt] {
@@ -199,20 +216,19 @@ TEST_P(MainFormTest, SpeedDialogOpensAtItsPlaceAndItsFactorIsKept) {
     shownAt = dialog->pos();
     dialog->close();
   });
-  window->speedFactor = 0.3333;
   QTest::mouseClick(window->cmdSpeed, Qt::LeftButton);
   EXPECT_EQ(shownAt, expected);
-  EXPECT_DOUBLE_EQ(window->speedFactor, 0.33);
-  EXPECT_DOUBLE_EQ(window->speedSetting.load(), 0.33);
+  EXPECT_DOUBLE_EQ(window->speedFactor(), 0.33);
+  EXPECT_DOUBLE_EQ(SpeedSetting(folder.path(), folder.path()).load(), 0.33);
 }
 
-TEST_P(MainFormTest, WindowHasTheProgramsClientSize) {
-  EXPECT_EQ(window->size(), QSize(320, 120));
+TEST_P(MainWindowTest, WindowHasTheProgramsClientSize) {
+  EXPECT_EQ(window->size(), QSize(1016, 760));
   EXPECT_EQ(window->minimumSize(), window->maximumSize());
 }
 
 struct EndKeyCase {
-  Program program;
+  ProgramRules program;
   bool realRun;
   Qt::Key key;
   Qt::KeyboardModifiers modifiers;
@@ -227,43 +243,47 @@ TEST_P(EndKeys, EndTheProgramByEachProgramsRule) {
   window.show();
   window.btnStart->setFocus();
   if (c.realRun) window.showRealRun();
-  window.frameClock.start();
-  QSignalSpy ended(&window, &MainForm::programEnded);
+  window.frameClock().start();
+  QSignalSpy ended(&window, &MainWindow::programEnded);
   QTest::keyClick(window.focusWidget(), c.key, c.modifiers);
   EXPECT_EQ(ended.count(), c.ends ? 1 : 0);
   EXPECT_EQ(window.isVisible(), !c.ends);
-  EXPECT_EQ(window.frameClock.isRunning(), !c.ends);
+  EXPECT_EQ(window.frameClock().isRunning(), !c.ends);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    MainForm, EndKeys,
-    ::testing::Values(EndKeyCase{Program::Brisken, false, Qt::Key_Escape, Qt::NoModifier, true},
-                      EndKeyCase{Program::Brisken, false, Qt::Key_Z, Qt::ControlModifier, true},
-                      EndKeyCase{Program::Brisken, true, Qt::Key_Escape, Qt::NoModifier, false},
-                      EndKeyCase{Program::Brisken, true, Qt::Key_Z, Qt::ControlModifier, false},
-                      EndKeyCase{Program::Corvale, false, Qt::Key_Escape, Qt::NoModifier, true},
-                      EndKeyCase{Program::Corvale, false, Qt::Key_Z, Qt::ControlModifier, true},
-                      EndKeyCase{Program::Corvale, true, Qt::Key_Escape, Qt::NoModifier, false},
-                      EndKeyCase{Program::Corvale, true, Qt::Key_Z, Qt::ControlModifier, false},
-                      EndKeyCase{Program::Lunsett, false, Qt::Key_Escape, Qt::NoModifier, true},
-                      EndKeyCase{Program::Lunsett, true, Qt::Key_Escape, Qt::NoModifier, true},
-                      EndKeyCase{Program::Lunsett, true, Qt::Key_Z, Qt::ControlModifier, true},
-                      EndKeyCase{Program::Lunsett, false, Qt::Key_Z, Qt::NoModifier, false},
-                      EndKeyCase{Program::Corvale, false, Qt::Key_Z, Qt::NoModifier, false}),
-    [](const auto& info) { return std::to_string(info.index); });
+    MainWindow, EndKeys,
+    ::testing::Values(EndKeyCase{kBrisken, false, Qt::Key_Escape, Qt::NoModifier, true},
+                      EndKeyCase{kBrisken, false, Qt::Key_Z, Qt::ControlModifier, true},
+                      EndKeyCase{kBrisken, true, Qt::Key_Escape, Qt::NoModifier, false},
+                      EndKeyCase{kBrisken, true, Qt::Key_Z, Qt::ControlModifier, false},
+                      EndKeyCase{kCorvale, false, Qt::Key_Escape, Qt::NoModifier, true},
+                      EndKeyCase{kCorvale, false, Qt::Key_Z, Qt::ControlModifier, true},
+                      EndKeyCase{kCorvale, true, Qt::Key_Escape, Qt::NoModifier, false},
+                      EndKeyCase{kCorvale, true, Qt::Key_Z, Qt::ControlModifier, false},
+                      EndKeyCase{kLunsett, false, Qt::Key_Escape, Qt::NoModifier, true},
+                      EndKeyCase{kLunsett, true, Qt::Key_Escape, Qt::NoModifier, true},
+                      EndKeyCase{kLunsett, true, Qt::Key_Z, Qt::ControlModifier, true},
+                      EndKeyCase{kLunsett, false, Qt::Key_Z, Qt::NoModifier, false},
+                      EndKeyCase{kCorvale, false, Qt::Key_Z, Qt::NoModifier, false}),
+    [](const auto& info) {
+      const EndKeyCase& c = info.param;
+      return c.program.name + (c.realRun ? "RealRun" : "Prepared") + (c.modifiers == Qt::ControlModifier ? "Ctrl" : "") +
+             (c.key == Qt::Key_Escape ? "Esc" : "Z");
+    });
 
-TEST(MainFormKeys, EnterStartsOnlyBriskensRun) {
-  for (Program program : {Program::Brisken, Program::Corvale, Program::Lunsett}) {
+TEST(MainWindowKeys, EnterStartsOnlyBriskensRun) {
+  for (const ProgramRules& program : {kBrisken, kCorvale, kLunsett}) {
     ProgramWindow window(program);
     window.show();
     window.txtN->setFocus();
     QTest::keyClick(window.txtN, Qt::Key_Return);
-    EXPECT_EQ(window.starts, program == Program::Brisken ? 1 : 0) << programName(program);
+    EXPECT_EQ(window.starts, program.name == "brisken" ? 1 : 0) << program.name;
   }
 }
 
-TEST(MainFormKeys, EnterDuringBriskensRealRunPressesTheFocusedButtonOnly) {
-  ProgramWindow window(Program::Brisken);
+TEST(MainWindowKeys, EnterDuringBriskensRealRunPressesTheFocusedButtonOnly) {
+  ProgramWindow window(kBrisken);
   auto* btnDsp = new QPushButton(&window);
   QSignalSpy pressed(btnDsp, &QPushButton::clicked);
   window.show();
@@ -274,8 +294,8 @@ TEST(MainFormKeys, EnterDuringBriskensRealRunPressesTheFocusedButtonOnly) {
   EXPECT_EQ(pressed.count(), 1);
 }
 
-TEST(MainFormKeys, BriskenPutsTheCaretAfterTheThirdCharacterBeforeTheBoxSeesTheKey) {
-  ProgramWindow window(Program::Brisken);
+TEST(MainWindowKeys, BriskenPutsTheCaretAfterTheThirdCharacterBeforeTheBoxSeesTheKey) {
+  ProgramWindow window(kBrisken);
   window.show();
   window.txtN->setFocus();
   window.txtN->setText(QStringLiteral("12345"));
@@ -288,28 +308,28 @@ TEST(MainFormKeys, BriskenPutsTheCaretAfterTheThirdCharacterBeforeTheBoxSeesTheK
   EXPECT_EQ(window.txtN->cursorPosition(), 0) << "Home moves the caret after it was put at the end";
 }
 
-TEST(MainFormKeys, BriskensLockedBoxReturnsToTheRunningCount) {
-  ProgramWindow window(Program::Brisken);
-  window.gas.N = 150;
-  window.locked = true;
+TEST(MainWindowKeys, BriskensLockedBoxReturnsToTheRunningCount) {
+  ProgramWindow window(kBrisken);
+  window.setCount(150);
+  window.showRealRun();
   window.txtN->setText(QStringLiteral("99"));
   EXPECT_EQ(window.txtN->text(), QStringLiteral("150"));
   EXPECT_EQ(window.hsbN->value(), 50);
 }
 
-TEST(MainFormKeys, KeysOfOtherWindowsAreLeftAlone) {
-  ProgramWindow window(Program::Lunsett);
+TEST(MainWindowKeys, KeysOfOtherWindowsAreLeftAlone) {
+  ProgramWindow window(kLunsett);
   window.show();
   QLineEdit elsewhere;
   elsewhere.show();
-  QSignalSpy ended(&window, &MainForm::programEnded);
+  QSignalSpy ended(&window, &MainWindow::programEnded);
   QTest::keyClick(&elsewhere, Qt::Key_Escape);
   QTest::keyClicks(&elsewhere, QStringLiteral("12"));
   EXPECT_EQ(ended.count(), 0);
   EXPECT_EQ(elsewhere.text(), QStringLiteral("12"));
 }
 
-TEST(MainFormCount, ReadingATypedCountByEachProgramsRule) {
+TEST(MainWindowCount, ReadingATypedCountByEachProgramsRule) {
   const std::optional<int> none;
   const struct {
     const char* text;
@@ -323,24 +343,24 @@ TEST(MainFormCount, ReadingATypedCountByEachProgramsRule) {
   };
   for (const auto& row : table) {
     const QString text = QString::fromUtf8(row.text);
-    EXPECT_EQ(MainForm::readCount(Program::Brisken, text), row.brisken) << row.text;
-    EXPECT_EQ(MainForm::readCount(Program::Corvale, text), row.others) << row.text;
-    EXPECT_EQ(MainForm::readCount(Program::Lunsett, text), row.others) << row.text;
+    EXPECT_EQ(MainWindow::readCount(kBrisken.rules, text), row.brisken) << row.text;
+    EXPECT_EQ(MainWindow::readCount(kCorvale.rules, text), row.others) << row.text;
+    EXPECT_EQ(MainWindow::readCount(kLunsett.rules, text), row.others) << row.text;
   }
 }
 
-TEST(MainFormCount, StartTakesOnlyAWholeNumberFrom5To200) {
+TEST(MainWindowCount, StartTakesOnlyAWholeNumberFrom5To200) {
   const struct {
     const char* text;
     std::optional<int> count;
   } table[] = {{"4", std::nullopt},   {"5", 5},          {"200", 200},           {"201", std::nullopt},
                {"", std::nullopt},    {"abc", std::nullopt}, {"12.5", std::nullopt}, {"１０", 10},
                {" 7 ", 7},            {"-7", std::nullopt},  {"7a", std::nullopt},   {"99999999999", std::nullopt}};
-  for (Program program : {Program::Brisken, Program::Corvale, Program::Lunsett}) {
+  for (const ProgramRules& program : {kBrisken, kCorvale, kLunsett}) {
     ProgramWindow window(program);
     for (const auto& row : table) {
       window.txtN->setText(QString::fromUtf8(row.text));
-      EXPECT_EQ(window.startCount(), row.count) << programName(program) << " " << row.text;
+      EXPECT_EQ(window.startCount(), row.count) << program.name << " " << row.text;
     }
   }
 }

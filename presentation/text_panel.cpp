@@ -1,10 +1,10 @@
-#include "free_expansion/text_panel.h"
+#include "presentation/text_panel.h"
 
 #include <algorithm>
 
 #include "presentation/print_helpers.h"
 
-namespace lunsett {
+namespace gas {
 
 void TextPanel::Cls() {
   box_.Cls();
@@ -12,8 +12,8 @@ void TextPanel::Cls() {
 }
 
 void TextPanel::PrintLine(double y, const QString& text) {
-  gas::PrintLine(box_, y, text);
-  record(y, text);
+  double x = 0;
+  PrintText(x, y, text);
 }
 
 void TextPanel::PrintLines(double firstLine, std::span<const QString> lines) {
@@ -22,8 +22,16 @@ void TextPanel::PrintLines(double firstLine, std::span<const QString> lines) {
 }
 
 void TextPanel::PrintText(double& x, double y, const QString& text) {
+  wipeCell(x, y, text);
   gas::PrintText(box_, x, y, text);
   record(y, text);
+}
+
+void TextPanel::wipeCell(double x, double y, const QString& text) {
+  if (text.isEmpty()) return;
+  // Smoothed glyph edges may reach a pixel beyond the text's advance.
+  const double onePixel = box_.ScaleWidth() / box_.innerWidth();
+  box_.Box(x, y, x + box_.TextWidth(text) + onePixel, y + box_.TextHeight(text), box_.BackColor(), true);
 }
 
 void TextPanel::FillBox(double x1, double y1, double x2, double y2, const QColor& colour) {
@@ -56,4 +64,4 @@ void TextPanel::record(double y, const QString& text) {
   line.fontSize = box_.FontSize();
 }
 
-}  // namespace lunsett
+}  // namespace gas

@@ -7,7 +7,7 @@
 
 #include "presentation/picture_box.h"
 
-namespace lunsett {
+namespace gas {
 
 // A picture box used as a text panel, with a record of what it shows: every line printed through it is
 // kept with its colour and size until the panel is cleared or the line is wiped, so that what the user
@@ -20,10 +20,10 @@ class TextPanel {
     double fontSize;   // of the last piece
   };
 
-  explicit TextPanel(gas::PictureBox& box) : box_(box) {}
+  explicit TextPanel(PictureBox& box) : box_(box) {}
 
-  gas::PictureBox& box() { return box_; }
-  const gas::PictureBox& box() const { return box_; }
+  PictureBox& box() { return box_; }
+  const PictureBox& box() const { return box_; }
 
   // Clears the panel in its background colour.
   void Cls();
@@ -31,7 +31,8 @@ class TextPanel {
   void PrintLine(double y, const QString& text);
   // Prints the lines one under another, the first on line firstLine.
   void PrintLines(double firstLine, std::span<const QString> lines);
-  // Prints at (x, y); x comes back just right of the text.
+  // Prints at (x, y); x comes back just right of the text. The text's cell is wiped first, so that the same
+  // text printed again leaves the same pixels instead of growing bolder.
   void PrintText(double& x, double y, const QString& text);
   // A filled box in the panel's scale; the lines whose y it covers are gone.
   void FillBox(double x1, double y1, double x2, double y2, const QColor& colour);
@@ -43,10 +44,11 @@ class TextPanel {
   const std::map<double, Line>& lines() const { return lines_; }
 
  private:
+  void wipeCell(double x, double y, const QString& text);
   void record(double y, const QString& text);
 
-  gas::PictureBox& box_;
+  PictureBox& box_;
   std::map<double, Line> lines_;
 };
 
-}  // namespace lunsett
+}  // namespace gas

@@ -17,7 +17,7 @@ const Lines kRestartHint{"はじめから", "やり直すには，", "再実行�
 
 struct StateRow {
   Stage stage;
-  int run_state;
+  RunState runState;
   const char* startCaption;
   bool breakShown;
   const char* breakCaption;
@@ -29,13 +29,13 @@ struct StateRow {
   Lines message;     // picMsg, lines 0 to 3
 };
 
-class LunsettStates : public LunsettWindow, public ::testing::WithParamInterface<StateRow> {};
+class LunsettStates : public LunsettWindowTest, public ::testing::WithParamInterface<StateRow> {};
 
 TEST_P(LunsettStates, ShowWhatTheStateCallsFor) {
   const StateRow& row = GetParam();
   reach(row.stage);
 
-  EXPECT_EQ(form->run_state, row.run_state);
+  EXPECT_EQ(form->runState(), row.runState);
   EXPECT_EQ(form->btnStart->text(), QString::fromUtf8(row.startCaption));
   EXPECT_TRUE(shown(form->btnStart));
   EXPECT_EQ(shown(form->btnBreak), row.breakShown);
@@ -52,24 +52,24 @@ TEST_P(LunsettStates, ShowWhatTheStateCallsFor) {
   EXPECT_TRUE(form->picMsgText.text(4).isEmpty());
 
   // The wall: the engine's right wall and the line drawn in the box.
-  const double expectedLX = row.wallStands ? form->gas.LXW : 2 * form->gas.LXW;
-  EXPECT_DOUBLE_EQ(form->gas.LX, expectedLX);
-  const QColor wallColumn = pixel(*form->picB, form->wall_px + 2, form->H / 3);
+  const double expectedLX = row.wallStands ? form->gas().LXW : 2 * form->gas().LXW;
+  EXPECT_DOUBLE_EQ(form->gas().LX, expectedLX);
+  const QColor wallColumn = pixel(*form->picB, form->wallPixel() + 2, form->moleculeBox().height / 3);
   EXPECT_EQ(wallColumn == form->palette().color(QPalette::Button), row.wallStands);
 
-  for (int k = 1; k <= form->gas.N; ++k) EXPECT_EQ(moleculeCentreColour(k), row.molecules) << "molecule " << k;
+  for (int k = 1; k <= form->gas().N; ++k) EXPECT_EQ(moleculeCentreColour(k), row.molecules) << "molecule " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     EveryState, LunsettStates,
     ::testing::Values(
-        StateRow{Stage::Demonstration, 1, "開 始", false, "", false, false, true, true, kMagenta, kChooseCount},
-        StateRow{Stage::Started, -2, "終 了", true, "壁を壊す", false, false, false, true, kCyan, kBreakToExpand},
-        StateRow{Stage::WallBroken, -3, "終 了", true, "一時停止", true, true, false, false, kCyan,
+        StateRow{Stage::Demonstration, RunState::Demonstration, "開 始", false, "", false, false, true, true, kMagenta, kChooseCount},
+        StateRow{Stage::Started, RunState::Started, "終 了", true, "壁を壊す", false, false, false, true, kCyan, kBreakToExpand},
+        StateRow{Stage::WallBroken, RunState::WallBroken, "終 了", true, "一時停止", true, true, false, false, kCyan,
                  kReverseExplained},
-        StateRow{Stage::Paused, -3, "終 了", true, "一時停止", true, true, false, false, kCyan, kReverseExplained},
-        StateRow{Stage::Reversed, -3, "終 了", true, "一時停止", true, true, false, false, kCyan, kRestartHint},
-        StateRow{Stage::Restarted, 1, "開 始", false, "", false, false, true, true, kMagenta, kChooseCount}),
+        StateRow{Stage::Paused, RunState::WallBroken, "終 了", true, "一時停止", true, true, false, false, kCyan, kReverseExplained},
+        StateRow{Stage::Reversed, RunState::WallBroken, "終 了", true, "一時停止", true, true, false, false, kCyan, kRestartHint},
+        StateRow{Stage::Restarted, RunState::Demonstration, "開 始", false, "", false, false, true, true, kMagenta, kChooseCount}),
     [](const auto& info) { return std::string(stageName(info.param.stage)); });
 
 // The count box at start: a valid count is taken over, anything else is refused.
@@ -78,17 +78,17 @@ struct RefusedCount {
   const char* text;
 };
 
-class LunsettRefusedCount : public LunsettWindow, public ::testing::WithParamInterface<RefusedCount> {};
+class LunsettRefusedCount : public LunsettWindowTest, public ::testing::WithParamInterface<RefusedCount> {};
 
 TEST_P(LunsettRefusedCount, ShowsTheRangeInBlueBeepsAndLetsTheDemonstrationGoOn) {
   frames(3);
-  const double x1 = form->gas.x[1];
+  const double x1 = form->gas().x[1];
   typeCount(QString::fromUtf8(GetParam().text));
   click(form->btnStart);
 
-  EXPECT_EQ(form->run_state, Form1::kDemonstration);
+  EXPECT_EQ(form->runState(), RunState::Demonstration);
   EXPECT_EQ(form->btnStart->text(), QString::fromUtf8("開 始"));
-  EXPECT_EQ(form->gas.N, 10);
+  EXPECT_EQ(form->gas().N, 10);
   EXPECT_EQ(beeps, 1);
   EXPECT_EQ(form->picMsgText.text(4), QString::fromUtf8("5～200に限ります。"));
   EXPECT_EQ(form->picMsgText.colour(4), kBlue);
@@ -98,7 +98,7 @@ TEST_P(LunsettRefusedCount, ShowsTheRangeInBlueBeepsAndLetsTheDemonstrationGoOn)
   EXPECT_TRUE(shown(form->hsbN));
 
   frames(12);
-  EXPECT_NE(form->gas.x[1], x1);
+  EXPECT_NE(form->gas().x[1], x1);
   EXPECT_EQ(moleculeCentreColour(1), kMagenta);
   EXPECT_EQ(form->picMsgText.text(4), QString::fromUtf8("5～200に限ります。"));
 }
@@ -108,39 +108,39 @@ INSTANTIATE_TEST_SUITE_P(OutOfRangeOrNotACount, LunsettRefusedCount,
                                            RefusedCount{"Letters", "ab"}, RefusedCount{"Empty", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(LunsettWindow, StartWithTheSameCountContinuesTheDemonstrationsMolecules) {
+TEST_F(LunsettWindowTest, StartWithTheSameCountContinuesTheDemonstrationsMolecules) {
   frames(6);
-  const auto x = form->gas.x;
-  const auto y = form->gas.y;
+  const auto x = form->gas().x;
+  const auto y = form->gas().y;
   startWithCount(10);
 
-  EXPECT_EQ(form->run_state, Form1::kStarted);
-  EXPECT_EQ(form->gas.x, x);
-  EXPECT_EQ(form->gas.y, y);
-  EXPECT_FALSE(form->display.no_erase);
-  EXPECT_DOUBLE_EQ(form->loop.dt(), gas::timeStep(form->variant, 10, form->speedFactor));
+  EXPECT_EQ(form->runState(), RunState::Started);
+  EXPECT_EQ(form->gas().x, x);
+  EXPECT_EQ(form->gas().y, y);
+  EXPECT_FALSE(form->display().drawn.no_erase);
+  EXPECT_DOUBLE_EQ(form->loop().dt(), gas::timeStep(form->variant(), 10, form->speedFactor()));
   frames(1);
   for (int k = 1; k <= 10; ++k) EXPECT_EQ(moleculeCentreColour(k), kCyan) << "molecule " << k;
 }
 
-TEST_F(LunsettWindow, StartWithAnotherCountPlacesAnewAndErasesNothingAtTheFirstRedraw) {
+TEST_F(LunsettWindowTest, StartWithAnotherCountPlacesAnewAndErasesNothingAtTheFirstRedraw) {
   frames(6);
-  const auto oldPx = form->display.px_old;
-  const auto oldPy = form->display.py_old;
+  const auto oldPx = form->display().drawn.px_old;
+  const auto oldPy = form->display().drawn.py_old;
   startWithCount(12);
 
-  ASSERT_EQ(form->gas.N, 12);
-  EXPECT_TRUE(form->display.no_erase);
-  EXPECT_DOUBLE_EQ(form->loop.dt(), gas::timeStep(form->variant, 12, form->speedFactor));
+  ASSERT_EQ(form->gas().N, 12);
+  EXPECT_TRUE(form->display().drawn.no_erase);
+  EXPECT_DOUBLE_EQ(form->loop().dt(), gas::timeStep(form->variant(), 12, form->speedFactor()));
   for (int k = 1; k <= 12; ++k) {
-    EXPECT_LE(form->gas.x[k], form->gas.LXW);
-    EXPECT_LE(form->gas.y[k], form->gas.LY);
+    EXPECT_LE(form->gas().x[k], form->gas().LXW);
+    EXPECT_LE(form->gas().y[k], form->gas().LY);
   }
 
   // A mark where an old molecule was drawn, clear of every new one: erasing there would wipe it.
   const auto clearOfNewMolecules = [&](int k) {
     for (int m = 1; m <= 12; ++m) {
-      const QPoint c = gas::moleculePixelCentre(gas::Program::Lunsett, form->gas, m, 0);
+      const QPoint c = moleculePixelCentre(form->gas(), m);
       if (std::abs(c.x() - oldPx[k]) < 12 && std::abs(c.y() - oldPy[k]) < 12) return false;
     }
     return true;
@@ -155,33 +155,33 @@ TEST_F(LunsettWindow, StartWithAnotherCountPlacesAnewAndErasesNothingAtTheFirstR
 
   frames(1);
   EXPECT_EQ(pixel(*form->picB, oldPx[marked], oldPy[marked]), mark);
-  EXPECT_FALSE(form->display.no_erase);
+  EXPECT_FALSE(form->display().drawn.no_erase);
   for (int k = 1; k <= 12; ++k) EXPECT_EQ(moleculeCentreColour(k), kCyan) << "molecule " << k;
 }
 
-TEST_F(LunsettWindow, RestartGoesBackToTheDemonstrationWithTheCountLastStarted) {
+TEST_F(LunsettWindowTest, RestartGoesBackToTheDemonstrationWithTheCountLastStarted) {
   startWithCount(12);
   frames(3);
-  const QPoint centre = gas::moleculePixelCentre(gas::Program::Lunsett, form->gas, 3, 0);
+  const QPoint centre = moleculePixelCentre(form->gas(), 3);
   QTest::mouseClick(form->picB, Qt::LeftButton, {}, centre + QPoint(2, 2));
-  ASSERT_EQ(form->display.sel_mol, 3);
+  ASSERT_EQ(form->display().sel_mol, 3);
   click(form->btnBreak);
-  wallTimePasses(Form1::kHintDelaySeconds + 1);
+  wallTimePasses(LunsettWindow::kHintDelaySeconds + 1);
   ASSERT_TRUE(shown(form->lblClickMouse));
   typeCount(QStringLiteral("30"));
 
   click(form->btnEnd);
-  EXPECT_TRUE(form->restart_req);
+  EXPECT_TRUE(form->restartRequested());
   frames(1);
 
-  EXPECT_FALSE(form->restart_req);
-  EXPECT_EQ(form->run_state, Form1::kDemonstration);
-  EXPECT_EQ(form->gas.N, 12);
-  EXPECT_EQ(form->display.sel_mol, 0);
-  EXPECT_FALSE(form->wall_broken);
-  EXPECT_FALSE(form->paused);
-  EXPECT_DOUBLE_EQ(form->gas.LX, form->gas.LXW);
-  EXPECT_DOUBLE_EQ(form->loop.dt(), gas::timeStep(form->variant, 12, form->speedFactor));
+  EXPECT_FALSE(form->restartRequested());
+  EXPECT_EQ(form->runState(), RunState::Demonstration);
+  EXPECT_EQ(form->gas().N, 12);
+  EXPECT_EQ(form->display().sel_mol, 0);
+  EXPECT_FALSE(form->wallBroken());
+  EXPECT_FALSE(form->paused());
+  EXPECT_DOUBLE_EQ(form->gas().LX, form->gas().LXW);
+  EXPECT_DOUBLE_EQ(form->loop().dt(), gas::timeStep(form->variant(), 12, form->speedFactor()));
   EXPECT_TRUE(shown(form->lblClickMouse));
   EXPECT_EQ(form->focusWidget(), form->btnStart);
   EXPECT_EQ(form->picAText.text(1),
@@ -191,7 +191,7 @@ TEST_F(LunsettWindow, RestartGoesBackToTheDemonstrationWithTheCountLastStarted) 
     EXPECT_EQ(form->picMsgText.fontSize(line), 14.0);
   }
   for (int k = 1; k <= 12; ++k) {
-    EXPECT_LE(form->gas.x[k], form->gas.LXW) << "molecule " << k << " placed in the left chamber";
+    EXPECT_LE(form->gas().x[k], form->gas().LXW) << "molecule " << k << " placed in the left chamber";
   }
 }
 
@@ -202,17 +202,17 @@ struct EndingKey {
   Qt::KeyboardModifiers modifiers;
 };
 
-class LunsettEndingKeys : public LunsettWindow, public ::testing::WithParamInterface<EndingKey> {};
+class LunsettEndingKeys : public LunsettWindowTest, public ::testing::WithParamInterface<EndingKey> {};
 
 TEST_P(LunsettEndingKeys, EndTheProgram) {
   reach(GetParam().stage);
-  QSignalSpy ended(form.get(), &gas::MainForm::programEnded);
+  QSignalSpy ended(form.get(), &gas::MainWindow::programEnded);
   QWidget* focused = form->focusWidget() ? form->focusWidget() : form.get();
   QTest::keyClick(focused, GetParam().key, GetParam().modifiers);
 
   EXPECT_EQ(ended.count(), 1);
   EXPECT_FALSE(form->isVisible());
-  EXPECT_FALSE(form->frameClock.isRunning());
+  EXPECT_FALSE(form->frameClock().isRunning());
 }
 
 std::vector<EndingKey> everyStateWithBothKeys() {
@@ -240,7 +240,7 @@ struct ArrowKey {
   const char* after;
 };
 
-class LunsettArrowKeys : public LunsettWindow, public ::testing::WithParamInterface<ArrowKey> {};
+class LunsettArrowKeys : public LunsettWindowTest, public ::testing::WithParamInterface<ArrowKey> {};
 
 TEST_P(LunsettArrowKeys, StepTheCountOnlyOutsideARealRun) {
   reach(GetParam().stage);
@@ -265,30 +265,30 @@ INSTANTIATE_TEST_SUITE_P(
 // A click on the message panel acts as the button its message talks about.
 struct MessageClick {
   Stage stage;
-  int runStateAfter;
+  RunState runStateAfter;
   bool wallBrokenAfter;
 };
 
-class LunsettMessageClick : public LunsettWindow, public ::testing::WithParamInterface<MessageClick> {};
+class LunsettMessageClick : public LunsettWindowTest, public ::testing::WithParamInterface<MessageClick> {};
 
 TEST_P(LunsettMessageClick, ActsAsTheButtonItsMessageTalksAbout) {
   reach(GetParam().stage);
   const int tadas = gas::soundRequests(gas::Sound::Tada);
   click(form->picMsg);
 
-  EXPECT_EQ(form->run_state, GetParam().runStateAfter);
-  EXPECT_EQ(form->wall_broken, GetParam().wallBrokenAfter);
-  EXPECT_FALSE(form->paused);
+  EXPECT_EQ(form->runState(), GetParam().runStateAfter);
+  EXPECT_EQ(form->wallBroken(), GetParam().wallBrokenAfter);
+  EXPECT_FALSE(form->paused());
   EXPECT_TRUE(form->isVisible());
   const bool broke = GetParam().stage == Stage::Started;
   EXPECT_EQ(gas::soundRequests(gas::Sound::Tada), tadas + (broke ? 1 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryState, LunsettMessageClick,
-                         ::testing::Values(MessageClick{Stage::Demonstration, Form1::kStarted, false},
-                                           MessageClick{Stage::Started, Form1::kWallBroken, true},
-                                           MessageClick{Stage::WallBroken, Form1::kWallBroken, true},
-                                           MessageClick{Stage::Reversed, Form1::kWallBroken, true}),
+                         ::testing::Values(MessageClick{Stage::Demonstration, RunState::Started, false},
+                                           MessageClick{Stage::Started, RunState::WallBroken, true},
+                                           MessageClick{Stage::WallBroken, RunState::WallBroken, true},
+                                           MessageClick{Stage::Reversed, RunState::WallBroken, true}),
                          [](const auto& info) { return std::string(stageName(info.param.stage)); });
 
 }  // namespace

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QPoint>
+
+#include "engine/gas_state.h"
+#include "presentation/molecule_display.h"
+#include "presentation/picture_box.h"
+
+namespace corvale {
+
+// What Corvale's molecule display remembers between redraws.
+struct MoleculeDisplayState {
+  int sel_mol = 0;  // the selected molecule; 0 = none
+  gas::DrawnCircles drawn;
+  QColor col_back;  // the box's background, in which old circles are erased
+};
+
+// Pixel centre of molecule k in the box, y pointing down: the offset is added before rounding.
+QPoint moleculePixelCentre(const gas::GasState& gas, int k);
+
+// The molecule under a click at pixel (X, Y) of the box, or 0.
+int moleculeUnderClick(const gas::GasState& gas, double r, double X, double Y);
+
+// Redraws the molecules, the selected one in orange: with the box's persistent drawing on, the box is
+// cleared and drawn afresh; otherwise the old circles are erased first.
+void showMolecules(gas::PictureBox& picB, const gas::GasState& gas, MoleculeDisplayState& state, bool autoRedraw);
+
+}  // namespace corvale

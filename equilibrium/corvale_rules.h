@@ -1,0 +1,20 @@
+#pragma once
+
+#include "presentation/window_rules.h"
+
+namespace corvale {
+
+// During a run every key is discarded; outside one Esc and Ctrl+Z end the program.
+inline constexpr gas::WindowRules kWindowRules{
+    .countReading = gas::CountReading::WholeText,
+    .countBits = 16,
+    .keysDiscardedDuringRealRun = true,
+    .escapeEndsDuringRealRun = false,
+    .enterStarts = false,
+    .enterPressesFocusedButton = false,
+    .countLockedDuringRealRun = false,
+    .caretAfterEveryKey = std::nullopt,
+    .speedDialogAnchor = gas::DialogAnchor::Screen,
+};
+
+}  // namespace corvale

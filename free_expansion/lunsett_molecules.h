@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QPoint>
+#include <functional>
+
+#include "engine/gas_state.h"
+#include "presentation/molecule_display.h"
+#include "presentation/picture_box.h"
+
+namespace lunsett {
+
+// What Lunsett's molecule display remembers between redraws.
+struct MoleculeDisplayState {
+  int sel_mol = 0;  // the selected molecule; 0 = none
+  gas::DrawnCircles drawn;
+  QColor col_back;  // the box's background, in which old circles are erased
+};
+
+// Pixel centre of molecule k in the box, y pointing down.
+QPoint moleculePixelCentre(const gas::GasState& gas, int k);
+
+// The molecule under a click at pixel (X, Y) of the box, or 0.
+int moleculeUnderClick(const gas::GasState& gas, double r, double X, double Y);
+
+// Redraws the molecules over the box's picture: the old circles erased, then the new ones drawn, the
+// selected molecule in orange. In one-pass mode (the window's persistent drawing off) the idle
+// demonstration run shows magenta molecules. drawWall, when given, redraws the standing dividing wall first.
+void showMolecules(gas::PictureBox& picB, const gas::GasState& gas, MoleculeDisplayState& state, bool twoPassMode,
+                   bool demonstrationRun, const std::function<void()>& drawWall);
+
+}  // namespace lunsett

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "presentation/window_rules.h"
+
+namespace lunsett {
+
+// Esc and Ctrl+Z end Lunsett in every state; the speed dialog keeps its place relative to the window.
+inline constexpr gas::WindowRules kWindowRules{
+    .countReading = gas::CountReading::WholeText,
+    .countBits = 16,
+    .keysDiscardedDuringRealRun = true,
+    .escapeEndsDuringRealRun = true,
+    .enterStarts = false,
+    .enterPressesFocusedButton = false,
+    .countLockedDuringRealRun = false,
+    .caretAfterEveryKey = std::nullopt,
+    .speedDialogAnchor = gas::DialogAnchor::Window,
+};
+
+}  // namespace lunsett

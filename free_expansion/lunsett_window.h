@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QPushButton>
+#include <functional>
+#include <optional>
+
+#include "free_expansion/fraction_graph.h"
+#include "free_expansion/lunsett_molecules.h"
+#include "presentation/main_window.h"
+#include "presentation/picture_box.h"
+#include "presentation/text_panel.h"
+
+namespace lunsett {
+
+// Where a Lunsett run stands.
+enum class RunState {
+  Idle,           // prepared; the demonstration starts at once
+  Demonstration,  // the molecules move under the introduction until the start button is pressed
+  Started,        // the real run, with the dividing wall standing
+  WallBroken,     // the real run after the wall was broken
+};
+
+// Lunsett's main window: the free expansion of a gas. N molecules move in the left chamber of a box divided
+// by a wall; the user starts the run, breaks the wall, watches the fraction of molecules still on the left
+// in the upper panel, may reverse every velocity at once, and restarts. Before the start the molecules
+// move as a demonstration under the introduction.
+//
+// The run loop is paced by the frame clock: a start, a wall break, a reversal or a restart only change the
+// state that the next pass reads. A start during the demonstration prepares the loop anew (a new time step,
+// the dividing wall back in place) and keeps the same simulation going, re-placed when N changed.
+class LunsettWindow : public gas::MainWindow {
+  Q_OBJECT
+
+ public:
+  using Clock = std::function<double()>;  // seconds, from any origin
+
+  // The hint label appears this long (wall time) after the wall is broken.
+  static constexpr double kHintDelaySeconds = 10.0;
+
+  explicit LunsettWindow(QWidget* parent = nullptr);
+
+  // Once: fixes the box from picB's interior, shows the window and starts the demonstration.
+  void load();
+
+  // Wall time for the frame clock and the delayed hint; tests inject their own.
+  void setWallClock(Clock clock);
+  // The refused-count beep; tests count it.
+  void setBeep(std::function<void()> beep);
+
+  bool realRunGoingOn() const override;
+  RunState runState() const { return runState_; }
+  bool paused() const { return paused_; }
+  bool wallBroken() const { return wallBroken_; }
+  // The hint label is still to come after the wall break.
+  bool hintPending() const { return breakTime_.has_value(); }
+  const MoleculeDisplayState& display() const { return display_; }
+  const FractionGraph& graph() const { return graph_; }
+  // picB's interior in pixels and the dividing wall's reference column.
+  gas::BoxPixels moleculeBox() const { return box_; }
+  int wallPixel() const { return wall_px_; }
+
+  gas::PictureBox* const picA;
+  gas::PictureBox* const picMsg;
+  gas::PictureBox* const picB;
+  QLabel* const lblN;
+  QPushButton* const btnBreak;
+  QPushButton* const btnRev;
+  QLabel* const lblClickMouse;
+
+  // What the two text panels show.
+  gas::TextPanel picAText{*picA};
+  gas::TextPanel picMsgText{*picMsg};
+
+  // The main window's persistent-drawing flag: off, so that every molecule is drawn in the same redraw
+  // mode, magenta in the idle demonstration run.
+  static constexpr bool kAutoRedraw = false;
+
+ protected:
+  void onStartClicked() override;
+
+ private:
+  void placeControls();
+  // Back to the idle state with the current N, then the demonstration run.
+  void prepareRun();
+  void showDemonstrationScreen();
+  void showSynopsis();
+  // The run: prepares the loop and keeps the frame clock going.
+  void run();
+  // A valid start during the demonstration, with the count the box proposes.
+  void startRealRun(int count);
+  void refuseCount();
+  void onBreakClicked();
+  void onReverseClicked();
+  void showRestartHint();
+  void onMessagePanelClicked();
+  void onMoleculeBoxPressed(double X, double Y);
+  void showMolecules();
+  void drawDividingWall();
+  void breakDividingWall();
+  // Start of every pass: the hint label once the wall has been broken long enough ago.
+  void showHintWhenDue();
+
+  RunState runState_ = RunState::Idle;
+  bool needsPlacement_ = true;  // the molecules must be placed before the next run
+  bool wallBroken_ = false;
+  bool paused_ = false;
+  std::optional<double> breakTime_;  // wall time of the break while the hint is pending
+  gas::BoxPixels box_{};
+  int wall_px_ = 0;
+  MoleculeDisplayState display_;
+  FractionGraph graph_{picAText, random_};
+  Clock wallClock_;
+  bool moleculesDue_ = false;  // a redraw has happened since the molecules were last drawn
+  std::function<void()> beep_;
+};
+
+}  // namespace lunsett

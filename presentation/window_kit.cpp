@@ -1,0 +1,53 @@
+#include "presentation/window_kit.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+#include "presentation/fonts.h"
+
+namespace gas {
+
+void place(QWidget* widget, const ControlRect& at) { widget->setGeometry(at.left, at.top, at.width, at.height); }
+
+void place(PictureBox* box, const ControlRect& at) { box->place(at.left, at.top, at.width, at.height); }
+
+QFont meiryo(double points, bool bold) { return makeFont(kMeiryo, points, bold); }
+
+QPushButton* makeButton(QWidget* parent, const QString& caption, const ControlRect& at, const QFont& font) {
+  auto* button = new QPushButton(caption, parent);
+  button->setFont(font);
+  place(button, at);
+  return button;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& caption, const ControlRect& at, const QFont& font) {
+  auto* label = new QLabel(caption, parent);
+  label->setFont(font);
+  place(label, at);
+  return label;
+}
+
+void setTextColour(QWidget* label, const QColor& colour) {
+  QPalette colours = label->palette();
+  colours.setColor(QPalette::WindowText, colour);
+  label->setPalette(colours);
+}
+
+void setScale(PictureBox& box, const PanelScale& scale) {
+  box.Scale(scale.left, scale.top, scale.right, scale.bottom);
+}
+
+void setTabOrder(std::initializer_list<QWidget*> order) {
+  QWidget* previous = nullptr;
+  for (QWidget* widget : order) {
+    if (widget->focusPolicy() == Qt::NoFocus) continue;
+    if (previous) QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  }
+}
+
+QColor buttonFaceColour() { return QGuiApplication::palette().color(QPalette::Button); }
+
+QColor buttonTextColour() { return QGuiApplication::palette().color(QPalette::ButtonText); }
+
+}  // namespace gas

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPushButton>
+#include <QString>
+#include <initializer_list>
+
+#include "presentation/picture_box.h"
+#include "presentation/window_layout.h"
+
+// Building a window from its layout table: each control at its place, in its font, with its caption.
+namespace gas {
+
+void place(QWidget* widget, const ControlRect& at);
+void place(PictureBox* box, const ControlRect& at);
+
+// The face the windows' own texts are set in.
+QFont meiryo(double points, bool bold = false);
+
+QPushButton* makeButton(QWidget* parent, const QString& caption, const ControlRect& at, const QFont& font);
+QLabel* makeLabel(QWidget* parent, const QString& caption, const ControlRect& at, const QFont& font);
+
+// A label's text colour.
+void setTextColour(QWidget* label, const QColor& colour);
+
+void setScale(PictureBox& box, const PanelScale& scale);
+
+// The keyboard focus moves through the controls in this order; those that take no focus are passed over.
+void setTabOrder(std::initializer_list<QWidget*> order);
+
+// The window system's colours for button faces and their text.
+QColor buttonFaceColour();
+QColor buttonTextColour();
+
+}  // namespace gas
