@@ -9,12 +9,7 @@
 
 namespace lunsett {
 
-// What Lunsett's molecule display remembers between redraws.
-struct MoleculeDisplayState {
-  int sel_mol = 0;  // the selected molecule; 0 = none
-  gas::DrawnCircles drawn;
-  QColor col_back;  // the box's background, in which old circles are erased
-};
+using MoleculeDisplayState = gas::ErasingDisplayState;
 
 // Pixel centre of molecule k in the box, y pointing down.
 QPoint moleculePixelCentre(const gas::GasState& gas, int k);

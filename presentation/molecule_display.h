@@ -48,6 +48,13 @@ struct DrawnCircles {
   }
 };
 
+// What a display that erases its old circles, rather than clearing the box, remembers between redraws.
+struct ErasingDisplayState {
+  int sel_mol = 0;  // the selected molecule; 0 = none
+  DrawnCircles drawn;
+  QColor col_back;  // the box's background, in which old circles are erased
+};
+
 // Erases every circle of the previous redraw in the background colour, then draws molecules 1..n where they
 // are now and remembers them. All erasing comes before any drawing, so no erased circle bites into a
 // molecule just drawn: every molecule on the box is a whole disc.
