@@ -69,14 +69,19 @@ void FrameClock::tick() {
     if (driver.afterPass) driver.afterPass();
   };
 
+  redrawsOwed_ = std::min(redrawsOwed_ + elapsed * kRedrawsPerSecond, kMaxOwedRedraws);
   if (isPaused()) {
-    redrawsOwed_ = 0;
-    afterPass();
+    // No pass runs, but the window's own work between passes (a histogram display under way) goes on at
+    // the redraw rate.
+    while (redrawsOwed_ >= 1.0) {
+      redrawsOwed_ -= 1.0;
+      afterPass();
+      if (interrupted(generation) || !isPaused()) break;
+    }
     emit ticked();
     return;
   }
 
-  redrawsOwed_ = std::min(redrawsOwed_ + elapsed * kRedrawsPerSecond, kMaxOwedRedraws);
   bool worked = false;
   for (int passes = 0; redrawsOwed_ >= 1.0 && passes < kMaxPassesPerTick; ++passes) {
     if (driver.pass()) redrawsOwed_ -= 1.0;

@@ -28,7 +28,7 @@ class FrameClock : public QObject {
   struct Driver {
     std::function<bool()> pass;       // one pass of the run loop; returns whether it redrew
     std::function<void()> afterPass;  // after every pass: restart and pause checks, a histogram step
-    std::function<bool()> paused;     // while true no pass runs, but afterPass still runs once a tick
+    std::function<bool()> paused;     // while true no pass runs, but afterPass still runs at the redraw rate
   };
 
   using WallClock = std::function<double()>;  // seconds, from any origin

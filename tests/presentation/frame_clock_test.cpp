@@ -94,13 +94,17 @@ TEST_F(FrameClockTest, NothingAdvancesWhileAModalDialogIsOpenAndTheTimeIsNotMade
   EXPECT_NEAR(static_cast<double>(redrawsOverOneTick()), FrameClock::kRedrawsPerSecond / 60.0, 1.0);
 }
 
-TEST_F(FrameClockTest, WhilePausedNoPassRunsButAfterPassRunsOnceATick) {
+TEST_F(FrameClockTest, WhilePausedNoPassRunsButAfterPassRunsAtTheRedrawRate) {
   paused = true;
   QSignalSpy ticks(&clock, &FrameClock::ticked);
   tickFor(1.0, 60.0);
   EXPECT_EQ(passes, 0);
-  EXPECT_EQ(afterPasses, 60);
+  EXPECT_NEAR(static_cast<double>(afterPasses), FrameClock::kRedrawsPerSecond, 1.0);
   EXPECT_EQ(ticks.count(), 60);
+  afterPasses = 0;
+  now += 10.0;  // a stall
+  clock.tick();
+  EXPECT_EQ(afterPasses, static_cast<std::int64_t>(FrameClock::kMaxOwedRedraws)) << "a stall drops the backlog";
   paused = false;
   EXPECT_NEAR(static_cast<double>(redrawsOverOneTick()), FrameClock::kRedrawsPerSecond / 60.0, 1.0);
 }
