@@ -26,4 +26,24 @@ inline constexpr gas::ControlRect cmdSpeed = gas::twips(-15, 10350, 1680, 540);
 // The molecule box's interior, which fixes the box in molecule diameters.
 inline constexpr gas::BoxPixels kMoleculeBox = gas::interiorOf(layout::picB);
 
+// Point sizes; every face is Meiryo except the count box's and the option buttons'.
+namespace points {
+inline constexpr double form = 9.75;         // also picH's
+inline constexpr double synopsis = 14.25;    // picC, bold
+inline constexpr double moleculeBox = 20.25; // picB, bold
+inline constexpr double control = 12;        // picM, btnDsp, btnPause, btnEnd, Auto, cmdSpeed
+inline constexpr double large = 14.25;       // lblN, btnStart
+inline constexpr double countBox = 15.75;    // txtN, bold Courier New
+inline constexpr double options = 14.25;     // optOn, optOff in Arial Narrow
+inline constexpr double instructions = 14;   // picH's instructions
+inline constexpr double titleGrowth = 1.2;   // the synopsis title against picC's size
+}  // namespace points
+
+// User scales of the text panels.
+inline constexpr gas::PanelScale kSynopsisScale{-4, -0.5, 70, 7.2};
+inline constexpr gas::PanelScale kInstructionScale{-2, -10, 12.5, 5};
+// Where the synopsis title stands.
+inline constexpr double kTitleX = 10;
+inline constexpr double kTitleY = -0.2;
+
 }  // namespace corvale

@@ -53,6 +53,7 @@ void FrameClock::stop() {
 bool FrameClock::isRunning() const { return timer_.isActive(); }
 
 void FrameClock::tick() {
+  if (!isRunning()) return;
   const double now = clock_();
   const double elapsed = std::max(0.0, now - lastTick_);
   lastTick_ = now;

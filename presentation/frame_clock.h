@@ -48,7 +48,7 @@ class FrameClock : public QObject {
   void stop();
   bool isRunning() const;
 
-  // One tick: the passes due since the previous tick, within the bounds of one tick.
+  // One tick: the passes due since the previous tick, within the bounds of one tick; nothing while stopped.
   void tick();
 
   // The interval between ticks, from the refresh rate of the primary screen.

@@ -109,6 +109,13 @@ TEST_F(FrameClockTest, WhilePausedNoPassRunsButAfterPassRunsAtTheRedrawRate) {
   EXPECT_NEAR(static_cast<double>(redrawsOverOneTick()), FrameClock::kRedrawsPerSecond / 60.0, 1.0);
 }
 
+TEST_F(FrameClockTest, AStoppedClockRunsNothingWhenTicked) {
+  clock.stop();
+  tickFor(1.0, 60.0);
+  EXPECT_EQ(passes, 0);
+  EXPECT_EQ(afterPasses, 0);
+}
+
 TEST_F(FrameClockTest, APauseRequestedAfterAPassStopsTheTick) {
   clock.setDriver({.pass = [this] { return ++passes, true; },
                    .afterPass = [this] { paused = passes == 2; },

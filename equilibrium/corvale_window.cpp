@@ -1,0 +1,319 @@
+#include "equilibrium/corvale_window.h"
+
+#include <QApplication>
+
+#include "engine/rounding.h"
+#include "equilibrium/corvale_histogram.h"
+#include "equilibrium/corvale_layout.h"
+#include "equilibrium/corvale_rules.h"
+#include "equilibrium/corvale_texts.h"
+#include "equilibrium/histogram_labels.h"
+#include "equilibrium/legend.h"
+#include "presentation/fonts.h"
+#include "presentation/print_helpers.h"
+#include "presentation/sounds.h"
+#include "presentation/window_kit.h"
+
+namespace corvale {
+
+namespace {
+
+const QColor kMoleculeBoxBack{96, 96, 96};
+const QColor kMoleculeBoxFore{0, 255, 255};
+const QColor kTitleColour{0, 0, 221};
+const QColor kMessageColour{0, 0, 255};
+const QColor kBlack{0, 0, 0};
+
+// The range message goes on the line below the instructions.
+constexpr double kRangeLine = 4;
+
+QFont controlFont() { return gas::meiryo(points::control); }
+
+}  // namespace
+
+CorvaleWindow::CorvaleWindow(QWidget* parent)
+    : MainWindow(gas::variant(gas::Program::Corvale), kWindowRules, parent),
+      picH(new gas::PictureBox(this)),
+      picC(new gas::PictureBox(this)),
+      picB(new gas::PictureBox(this)),
+      picM(new gas::PictureBox(this)),
+      btnDsp(gas::makeButton(this, texts::kShowDistribution, layout::btnDsp, controlFont())),
+      lblN(gas::makeLabel(this, texts::kCountLabel, layout::lblN, gas::meiryo(points::large))),
+      btnPause(gas::makeButton(this, texts::kPause, layout::btnPause, controlFont())),
+      Auto(new QGroupBox(texts::kAutomaticDisplay, this)),
+      optOn(new QRadioButton(texts::kOn, Auto)),
+      optOff(new QRadioButton(texts::kOff, Auto)),
+      histogram_(kHistogram, {picH}, kMoleculeBoxBack,
+                 {.labelLines = [this](int z) { return histogramLabel(z, loop_.pairCollisions(), gas_.N); },
+                  .beforeLabels = {},
+                  .volumeChanged = {}}),
+      wallClock_(gas::FrameClock::steadySeconds),
+      beep_(QApplication::beep) {
+  setObjectName(QStringLiteral("frmMaxwell"));
+  setWindowTitle(QString());
+  setFont(gas::meiryo(points::form));
+  placeControls();
+
+  frameClock_.setWallClock(wallClock_);
+  // The molecules are drawn once a tick, for the last redraw of the tick: the screen shows only that one.
+  loop_.hooks.redraw = [this](double) { moleculesDue_ = true; };
+  connect(&frameClock_, &gas::FrameClock::ticked, this, [this] {
+    if (!moleculesDue_) return;
+    moleculesDue_ = false;
+    showMolecules();
+  });
+  frameClock_.setDriver({
+      .pass = [this] { return loop_.pass(); },
+      .afterPass = [this] { afterPass(); },
+      .paused = [this] { return paused_; },
+  });
+
+  connect(btnPause, &QPushButton::clicked, this, [this] { paused_ = !paused_; });
+  connect(btnDsp, &QPushButton::clicked, this, [this] { histogram_.request(); });
+  connect(picH, &gas::PictureBox::Click, this, &CorvaleWindow::onHistogramPanelClicked);
+  connect(picB, &gas::PictureBox::MouseDown, this,
+          [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { onMoleculeBoxPressed(x, y); });
+}
+
+void CorvaleWindow::placeControls() {
+  gas::place(picH, layout::picH);
+  picH->setBackColor(gas::buttonFaceColour());
+  picH->setForeColor(gas::buttonTextColour());
+  picH->setFontName(gas::kMeiryo);
+  picH->setFontSize(points::form);
+  picH->Cls();
+
+  gas::place(picC, layout::picC);
+  picC->setBackColor(gas::buttonFaceColour());
+  picC->setForeColor(gas::buttonTextColour());
+  picC->setFontName(gas::kMeiryo);
+  picC->setFontSize(points::synopsis);
+  picC->setFontBold(true);
+  picC->Cls();
+
+  gas::place(picB, layout::picB);
+  picB->setBackColor(kMoleculeBoxBack);
+  picB->setForeColor(kMoleculeBoxFore);
+  picB->setFontName(gas::kMeiryo);
+  picB->setFontSize(points::moleculeBox);
+  picB->setFontBold(true);
+  picB->Cls();
+
+  gas::place(picM, layout::picM);
+  picM->setBackColor(gas::buttonFaceColour());
+  picM->setForeColor(gas::buttonTextColour());
+  picM->setFontName(gas::kMeiryo);
+  picM->setFontSize(points::control);
+  drawLegend(*picM);
+
+  gas::place(hsbN, layout::hsbN);
+  txtN->setFont(gas::makeFont(gas::kCourierNew, points::countBox, true));
+  gas::place(txtN, layout::txtN);
+
+  btnStart->setText(texts::kStart);
+  btnStart->setFont(gas::meiryo(points::large));
+  gas::place(btnStart, layout::btnStart);
+
+  btnEnd->setText(texts::kRestart);
+  btnEnd->setFont(controlFont());
+  gas::place(btnEnd, layout::btnEnd);
+
+  Auto->setFont(controlFont());
+  gas::place(Auto, layout::Auto);
+  const QFont optionFont = gas::makeFont(gas::kArialNarrow, points::options);
+  optOn->setFont(optionFont);
+  gas::place(optOn, layout::optOn);
+  optOff->setFont(optionFont);
+  gas::place(optOff, layout::optOff);
+  optOff->setChecked(true);
+
+  cmdSpeed->setText(texts::kSpeed);
+  cmdSpeed->setFont(controlFont());
+  gas::place(cmdSpeed, layout::cmdSpeed);
+  cmdSpeed->hide();
+
+  gas::setTabOrder(
+      {picB, btnEnd, btnStart, btnPause, lblN, txtN, picC, picH, btnDsp, hsbN, cmdSpeed, picM, Auto, optOn, optOff});
+}
+
+void CorvaleWindow::setWallClock(Clock clock) {
+  wallClock_ = std::move(clock);
+  frameClock_.setWallClock(wallClock_);
+}
+
+void CorvaleWindow::setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
+
+void CorvaleWindow::load() {
+  display_.col_back = picB->BackColor();
+  picB->ScalePixels();
+  box_ = {gas::nearest(picB->ScaleWidth()), gas::nearest(picB->ScaleHeight())};
+  gas_.N = variant().startCount;
+  cmdSpeed->hide();
+  show();
+  prepareRun();
+}
+
+void CorvaleWindow::prepareRun() {
+  restartRequested_ = false;
+  histogram_.reset();
+  nextDisplayTime_.reset();
+  paused_ = false;
+  Auto->show();
+  runState_ = RunState::Prepared;
+  showSynopsis();
+
+  display_.sel_mol = 0;
+  loop_.startNewRun(box_, gas_.N, random_, speedFactor());
+  display_.drawn.forget();
+  showMolecules();
+
+  showInstructions();
+  picM->hide();
+  hsbN->show();
+  btnStart->setText(texts::kStart);
+  btnStart->show();
+  btnStart->setFocus();
+  btnEnd->hide();
+  btnPause->hide();
+  btnDsp->hide();
+}
+
+void CorvaleWindow::showSynopsis() {
+  picCText.Cls();
+  gas::setScale(*picC, kSynopsisScale);
+  const double size = picC->FontSize();
+  picC->setForeColor(kTitleColour);
+  picC->setFontSize(size * points::titleGrowth);
+  double x = kTitleX;
+  picCText.PrintText(x, kTitleY, texts::kTitle);
+  picC->setFontSize(size);
+  picC->setForeColor(gas::buttonTextColour());
+
+  picCText.PrintLine(1, texts::kCountBefore + QString::number(gas_.N) + texts::kCountAfter);
+
+  x = 0;
+  picCText.PrintText(x, 2, texts::kSameSpeed);
+  picC->setForeColor(kMessageColour);
+  picCText.PrintText(x, 2, texts::kArrow);
+  picC->setForeColor(kBlack);
+  picCText.PrintText(x, 2, texts::kToTheRight);
+
+  x = 0;
+  picCText.PrintText(x, 3, texts::kAsTimePasses);
+  picC->setForeColor(kTitleColour);
+  picCText.PrintText(x, 3, texts::kMaxwell);
+  picC->setForeColor(gas::buttonTextColour());
+  picCText.PrintText(x, 3, texts::kWillItApproach);
+
+  picCText.PrintLines(4, texts::kSynopsisRest);
+}
+
+void CorvaleWindow::showInstructions() {
+  picH->setBackColor(gas::buttonFaceColour());
+  picH->setForeColor(gas::buttonTextColour());
+  picH->setFontSize(points::instructions);
+  gas::setScale(*picH, kInstructionScale);
+  picHText.Cls();
+  picHText.PrintLines(0, texts::kChooseCount);
+}
+
+void CorvaleWindow::countProposed(int n) {
+  if (runState_ != RunState::Prepared) return;
+  gas_.N = n;
+  loop_.startNewRun(box_, gas_.N, random_, speedFactor());
+  display_.drawn.forget();
+  showMolecules();
+}
+
+void CorvaleWindow::onStartClicked() {
+  if (realRunGoingOn()) {
+    endProgram();
+    return;
+  }
+  cmdSpeed->show();
+  const std::optional<int> count = startCount();
+  if (!count) {
+    refuseCount();
+    return;
+  }
+  if (*count != gas_.N) {
+    gas_.N = *count;
+    picB->Cls();
+    loop_.startNewRun(box_, gas_.N, random_, speedFactor());
+    display_.drawn.forget();
+  }
+  display_.sel_mol = 0;
+  picM->show();
+  hsbN->hide();
+  btnPause->show();
+  btnEnd->show();
+  btnDsp->show();
+  btnDsp->setFocus();
+  btnStart->setText(texts::kEnd);
+  runState_ = RunState::Running;
+  if (optOn->isChecked()) nextDisplayTime_ = wallClock_() + kFirstDisplayDelay;
+  Auto->hide();
+  enterRunLoop();
+}
+
+void CorvaleWindow::refuseCount() {
+  picH->setForeColor(kMessageColour);
+  double x = 0;
+  picHText.PrintText(x, kRangeLine,
+                     QString::number(gas::kMinMolecules) + texts::kRangeTo + QString::number(gas::kMaxMolecules) +
+                         texts::kRangeLimited);
+  beep_();
+  picH->setForeColor(gas::buttonTextColour());
+}
+
+void CorvaleWindow::enterRunLoop() {
+  paused_ = false;
+  loop_.prepare(speedFactor());
+  histogram_.drawInitialAtOnce(histogramInput());
+  if (!frameClock_.isRunning()) frameClock_.start();
+}
+
+gas::HistogramInput CorvaleWindow::histogramInput() const {
+  return {.gas = gas_, .snapshots = loop_.snapshots(), .runCounter = loop_.pairCollisions(), .v0 = variant().v0};
+}
+
+void CorvaleWindow::afterPass() {
+  if (histogram_.state() != gas::HistogramPanel::State::Idle) {
+    histogram_.step(2, histogramInput());
+  } else if (nextDisplayTime_ && wallClock_() > *nextDisplayTime_) {
+    gas::PlayDing();
+    histogram_.request();
+    *nextDisplayTime_ += kDisplayInterval;
+    histogram_.step(2, histogramInput());
+  }
+  if (restartRequested_) {
+    frameClock_.stop();
+    prepareRun();
+  }
+}
+
+void CorvaleWindow::onEndClicked() {
+  MainWindow::onEndClicked();
+  lblN->show();
+  cmdSpeed->hide();
+}
+
+void CorvaleWindow::onHistogramPanelClicked() {
+  if (btnStart->isVisibleTo(this) && btnStart->text() == texts::kStart) onStartClicked();
+  if (btnStart->text() == texts::kEnd) {
+    histogram_.request();
+    btnDsp->setFocus();
+  }
+}
+
+void CorvaleWindow::onMoleculeBoxPressed(double X, double Y) {
+  if (!btnEnd->isVisibleTo(this)) return;
+  const int hit = moleculeUnderClick(gas_, variant().r, X, Y);
+  if (hit == 0) return;
+  display_.sel_mol = hit;
+  btnDsp->setFocus();
+}
+
+void CorvaleWindow::showMolecules() { corvale::showMolecules(*picB, gas_, display_, kAutoRedraw); }
+
+}  // namespace corvale

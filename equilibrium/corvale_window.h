@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+#include <optional>
+
+#include "equilibrium/corvale_molecules.h"
+#include "presentation/histogram_panel.h"
+#include "presentation/main_window.h"
+#include "presentation/picture_box.h"
+#include "presentation/text_panel.h"
+
+namespace corvale {
+
+// Where a Corvale run stands.
+enum class RunState {
+  Loaded,    // the window as designed, before the first run is prepared
+  Prepared,  // the molecules stand still until the start button is pressed
+  Running,   // the real run, paused or not
+};
+
+// Corvale's main window: the approach of a gas to equilibrium. All molecules start with the same speed,
+// moving right; the histogram shows their velocity components relaxing towards the Maxwell distribution,
+// on request or automatically, with the mean number of collisions per molecule.
+//
+// The frame clock drives the run loop; between passes the window draws one step of a histogram display in
+// progress, starts the automatic display when it is due, and prepares a new run after a restart. While the
+// run is paused a display still builds up, one step at every redraw slot (240 a second).
+class CorvaleWindow : public gas::MainWindow {
+  Q_OBJECT
+
+ public:
+  using Clock = std::function<double()>;  // seconds, from any origin
+
+  // The automatic display: the first this long after the start, then at this interval.
+  static constexpr double kFirstDisplayDelay = 6.0;
+  static constexpr double kDisplayInterval = 2.0;
+
+  // picB's persistent drawing is on: every redraw clears the box and draws the molecules afresh.
+  static constexpr bool kAutoRedraw = true;
+
+  explicit CorvaleWindow(QWidget* parent = nullptr);
+
+  // Once: fixes the box from picB's interior, shows the window and prepares the first run.
+  void load();
+
+  // Wall time for the frame clock and the automatic display; tests inject their own.
+  void setWallClock(Clock clock);
+  // The refused-count beep; tests count it.
+  void setBeep(std::function<void()> beep);
+
+  bool realRunGoingOn() const override { return runState_ == RunState::Running; }
+  RunState runState() const { return runState_; }
+  bool paused() const { return paused_; }
+  // When the next automatic display is due, in the window's wall time; none without one.
+  std::optional<double> nextDisplayTime() const { return nextDisplayTime_; }
+  const MoleculeDisplayState& display() const { return display_; }
+  const gas::HistogramPanel& histogram() const { return histogram_; }
+
+  gas::PictureBox* const picH;
+  gas::PictureBox* const picC;
+  gas::PictureBox* const picB;
+  gas::PictureBox* const picM;
+  QPushButton* const btnDsp;
+  QLabel* const lblN;
+  QPushButton* const btnPause;
+  QGroupBox* const Auto;
+  QRadioButton* const optOn;
+  QRadioButton* const optOff;
+
+  gas::TextPanel picCText{*picC};
+  gas::TextPanel picHText{*picH};
+
+ protected:
+  void onStartClicked() override;
+  void onEndClicked() override;
+  void countProposed(int n) override;
+
+ private:
+  void placeControls();
+  void prepareRun();
+  void showSynopsis();
+  void showInstructions();
+  void refuseCount();
+  void enterRunLoop();
+  // Between two passes: a histogram step, the automatic display when due, a restart.
+  void afterPass();
+  void onHistogramPanelClicked();
+  void onMoleculeBoxPressed(double X, double Y);
+  void showMolecules();
+  gas::HistogramInput histogramInput() const;
+
+  RunState runState_ = RunState::Loaded;
+  bool paused_ = false;
+  std::optional<double> nextDisplayTime_;
+  MoleculeDisplayState display_;
+  gas::HistogramPanel histogram_;
+  gas::BoxPixels box_{};
+  Clock wallClock_;
+  bool moleculesDue_ = false;  // a redraw has happened since the molecules were last drawn
+  std::function<void()> beep_;
+};
+
+}  // namespace corvale

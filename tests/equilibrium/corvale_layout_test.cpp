@@ -1,0 +1,154 @@
+#include <QFontInfo>
+#include <functional>
+
+#include "equilibrium/histogram_labels.h"
+#include "presentation/fonts.h"
+#include "tests/equilibrium/corvale_fixture.h"
+
+namespace corvale::testing {
+namespace {
+
+struct ControlRow {
+  const char* name;
+  std::function<QWidget*(CorvaleWindow&)> control;
+  QRect geometry;
+  const char* caption;
+  int fontPixels;  // point sizes as at 96 dpi
+  bool bold;
+  const char* face;
+};
+
+QString captionOf(QWidget* w) {
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
+  return {};
+}
+
+class CorvaleControls : public CorvaleWindowTest, public ::testing::WithParamInterface<ControlRow> {};
+
+TEST_P(CorvaleControls, StandWhereTheyBelongWithTheirFontAndCaption) {
+  const ControlRow& row = GetParam();
+  QWidget* w = row.control(*form);
+  EXPECT_EQ(w->geometry(), row.geometry);
+  EXPECT_EQ(w->font().pixelSize(), row.fontPixels);
+  EXPECT_EQ(w->font().bold(), row.bold);
+  EXPECT_EQ(w->font().family(), gas::substitutedFamily(QString::fromUtf8(row.face)));
+  if (row.caption) {
+    EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, CorvaleControls,
+    ::testing::Values(
+        ControlRow{"btnDsp", [](CorvaleWindow& f) -> QWidget* { return f.btnDsp; }, {29, 527, 170, 29},
+                   "現在の速度分布を表示", 16, false, "メイリオ"},
+        ControlRow{"txtN", [](CorvaleWindow& f) -> QWidget* { return f.txtN; }, {18, 559, 46, 32}, "150", 21, true,
+                   "Courier New"},
+        ControlRow{"lblN", [](CorvaleWindow& f) -> QWidget* { return f.lblN; }, {75, 560, 133, 28}, "気体分子の個数", 19,
+                   false, "メイリオ"},
+        ControlRow{"btnStart", [](CorvaleWindow& f) -> QWidget* { return f.btnStart; }, {97, 598, 55, 31}, "開 始", 19,
+                   false, "メイリオ"},
+        ControlRow{"btnPause", [](CorvaleWindow& f) -> QWidget* { return f.btnPause; }, {43, 636, 78, 31}, "一時停止", 16,
+                   false, "メイリオ"},
+        ControlRow{"btnEnd", [](CorvaleWindow& f) -> QWidget* { return f.btnEnd; }, {127, 635, 68, 32}, "再実行", 16,
+                   false, "メイリオ"},
+        ControlRow{"Auto", [](CorvaleWindow& f) -> QWidget* { return f.Auto; }, {111, 674, 119, 60}, "自動表示", 16, false,
+                   "メイリオ"},
+        ControlRow{"optOn", [](CorvaleWindow& f) -> QWidget* { return f.optOn; }, {7, 27, 45, 23}, "ON", 19, false,
+                   "Arial Narrow"},
+        ControlRow{"optOff", [](CorvaleWindow& f) -> QWidget* { return f.optOff; }, {59, 30, 56, 20}, "OFF", 19, false,
+                   "Arial Narrow"},
+        ControlRow{"cmdSpeed", [](CorvaleWindow& f) -> QWidget* { return f.cmdSpeed; }, {-1, 690, 112, 36},
+                   "スピード調整", 16, false, "メイリオ"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PanelRow {
+  const char* name;
+  std::function<gas::PictureBox*(CorvaleWindow&)> panel;
+  QRect geometry;
+  double points;
+  bool bold;
+};
+
+class CorvalePanels : public CorvaleWindowTest, public ::testing::WithParamInterface<PanelRow> {};
+
+TEST_P(CorvalePanels, StandWhereTheyBelongWithTheirFont) {
+  const PanelRow& row = GetParam();
+  gas::PictureBox* box = row.panel(*form);
+  EXPECT_EQ(box->geometry(), row.geometry);
+  EXPECT_EQ(QSize(box->innerWidth(), box->innerHeight()), row.geometry.size() - QSize(4, 4));
+  EXPECT_EQ(box->FontName(), gas::kMeiryo);
+  EXPECT_EQ(box->FontSize(), row.points);
+  EXPECT_EQ(box->FontBold(), row.bold);
+}
+
+// picH shows the instructions at 14 points; its design size is the window's.
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, CorvalePanels,
+    ::testing::Values(PanelRow{"picH", [](CorvaleWindow& f) { return f.picH; }, {2, 3, 229, 462}, 14, false},
+                      PanelRow{"picC", [](CorvaleWindow& f) { return f.picC; }, {235, 3, 778, 214}, 14.25, true},
+                      PanelRow{"picB", [](CorvaleWindow& f) { return f.picB; }, {234, 221, 781, 517}, 20.25, true},
+                      PanelRow{"picM", [](CorvaleWindow& f) { return f.picM; }, {2, 472, 227, 52}, 12, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CorvaleWindowTest, WindowHasItsClientAreaFontNameAndNoTitle) {
+  EXPECT_EQ(form->size(), QSize(1016, 760));
+  EXPECT_TRUE(form->windowTitle().isEmpty());
+  EXPECT_EQ(form->objectName(), QStringLiteral("frmMaxwell"));
+  EXPECT_EQ(form->font().pixelSize(), 13);
+  EXPECT_EQ(form->hsbN->minimum(), 5);
+  EXPECT_EQ(form->hsbN->maximum(), 200);
+  EXPECT_EQ(form->hsbN->value(), 150);
+  EXPECT_TRUE(form->optOff->isChecked());
+  EXPECT_EQ(form->optOn->parentWidget(), form->Auto);
+  EXPECT_EQ(form->hsbN->geometry(), QRect(24, 535, 199, 18));
+  EXPECT_EQ(form->display().col_back, QColor(96, 96, 96));
+}
+
+TEST_F(CorvaleWindowTest, TabGoesThroughTheFocusableControlsInTheWindowsDesignOrder) {
+  const std::vector<QWidget*> design{form->picB, form->btnEnd, form->btnStart, form->btnPause, form->lblN,
+                                     form->txtN, form->picC,   form->picH,     form->btnDsp,   form->hsbN,
+                                     form->cmdSpeed, form->picM, form->Auto,   form->optOn,    form->optOff};
+  std::vector<QWidget*> focusable;
+  for (QWidget* w : design) {
+    if (w->focusPolicy() & Qt::TabFocus) focusable.push_back(w);
+  }
+  ASSERT_GE(focusable.size(), 6u);
+  std::vector<QWidget*> chain;
+  QWidget* w = focusable.front();
+  do {
+    if (std::find(focusable.begin(), focusable.end(), w) != focusable.end()) chain.push_back(w);
+    w = w->nextInFocusChain();
+  } while (w != focusable.front());
+  EXPECT_EQ(chain, focusable);
+}
+
+TEST_F(CorvaleWindowTest, BoxIsFixedFromTheMoleculeBoxInterior) {
+  EXPECT_DOUBLE_EQ(form->gas().LX, 777 / 16.0 - 1);
+  EXPECT_DOUBLE_EQ(form->gas().LY, 513 / 16.0 - 1);
+}
+
+TEST(CorvaleHistogramLabel, NamesTheInitialDistributionAndCountsCollisionsAfterTheFirst) {
+  const struct {
+    const char* name;
+    int z;
+    std::int64_t collisions;
+    int N;
+    QStringList expected;
+  } cases[] = {
+      {"initial", 1, 0, 150, {"はじめの", " 速度分布"}},
+      {"none before the first collision", 2, 0, 150, {}},
+      {"twelve", 2, 12 * 150, 150, {"平均衝突回数 ", "   12.0"}},
+      {"a half", 2, 75, 150, {"平均衝突回数 ", "   0.5"}},
+      {"rounded down to nothing", 2, 6, 150, {"平均衝突回数 ", "   0.0"}},
+      {"three among two hundred", 2, 3, 200, {"平均衝突回数 ", "   0.0"}},
+      {"rounded up", 2, 2 * 7 + 1, 2, {"平均衝突回数 ", "   7.5"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(histogramLabel(c.z, c.collisions, c.N), c.expected) << c.name;
+}
+
+}  // namespace
+}  // namespace corvale::testing

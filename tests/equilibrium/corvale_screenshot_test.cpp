@@ -1,0 +1,31 @@
+#include <QDir>
+#include <QPixmap>
+
+#include "tests/equilibrium/corvale_fixture.h"
+
+namespace corvale::testing {
+namespace {
+
+// Pictures of the window as the user sees it, for a look by eye; a window that cannot be rendered fails.
+void save(CorvaleWindow& form, const char* name) {
+  const QPixmap picture = form.grab();
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(1016, 760));
+  const QString file = QDir(QStringLiteral(SCREENSHOT_DIR)).filePath(QStringLiteral("corvale_%1.png").arg(name));
+  EXPECT_TRUE(picture.save(file)) << file.toStdString();
+}
+
+TEST_F(CorvaleWindowTest, WindowRendersToPicturesThroughARun) {
+  frames(3);
+  save(*form, "prepared");
+  click(form->btnStart);
+  frames(3);
+  save(*form, "initial_distribution");
+  simulate(400);
+  click(form->btnDsp);
+  finishDisplay();
+  save(*form, "current_distribution");
+}
+
+}  // namespace
+}  // namespace corvale::testing
