@@ -50,9 +50,11 @@ struct SoundOutput::Connection {
     if (!connect()) return;
     if (pa_context_get_state(context) == PA_CONTEXT_READY) {
       start(std::move(clip));
-    } else {
-      waiting.push_back({std::move(clip), Clock::now()});
+      return;
     }
+    const Clock::time_point now = Clock::now();
+    std::erase_if(waiting, [now](const Waiting& w) { return now - w.since > kLatestStart; });
+    waiting.push_back({std::move(clip), now});
   }
 
   // A connection that stands or is on its way; a lost one is replaced. False when none can be made.
@@ -162,8 +164,10 @@ struct SoundOutput::Connection {
     const std::size_t total = playback->clip.samples.size() * sizeof(std::int16_t);
     const std::size_t room = playback->bytesWritten == 0 ? pa_stream_get_buffer_attr(stream)->maxlength : requested;
     const std::size_t chunk = std::min(total - playback->bytesWritten, std::max(requested, room));
-    // A failed write fails the stream, whose state callback then finishes it.
-    if (pa_stream_write(stream, bytes + playback->bytesWritten, chunk, nullptr, 0, PA_SEEK_RELATIVE) < 0) return;
+    if (pa_stream_write(stream, bytes + playback->bytesWritten, chunk, nullptr, 0, PA_SEEK_RELATIVE) < 0) {
+      playback->owner->finish(playback);
+      return;
+    }
     playback->bytesWritten += chunk;
     if (playback->bytesWritten < total) return;
     pa_stream_set_write_callback(stream, nullptr, nullptr);

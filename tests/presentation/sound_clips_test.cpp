@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <ostream>
 
 #include "sound_files.h"
@@ -26,29 +24,13 @@ struct ClipCase {
 bool writeTone(const QString& path) { return writeSoundFile(path, kThemeTone, kOggVorbisFile); }
 bool writeNoSound(const QString& path) { return writeBytes(path, QByteArrayLiteral("not a sound at all")); }
 
-// The user's data folder holds the theme, the system's holds nothing.
 class ClipOfASound : public ::testing::TestWithParam<ClipCase> {
  protected:
-  void SetUp() override {
-    ASSERT_TRUE(root_.isValid());
-    savedHome_ = qgetenv("XDG_DATA_HOME");
-    savedDirs_ = qgetenv("XDG_DATA_DIRS");
-    qputenv("XDG_DATA_HOME", root_.filePath(QStringLiteral("home")).toUtf8());
-    qputenv("XDG_DATA_DIRS", root_.filePath(QStringLiteral("system")).toUtf8());
-  }
-  void TearDown() override {
-    qputenv("XDG_DATA_HOME", savedHome_);
-    qputenv("XDG_DATA_DIRS", savedDirs_);
-  }
-  QString themeFile(const char* name) const {
-    const QString folder = root_.filePath(QStringLiteral("home/sounds/freedesktop/stereo"));
-    EXPECT_TRUE(QDir().mkpath(folder));
-    return folder + QLatin1Char('/') + QLatin1String(name);
-  }
+  void SetUp() override { ASSERT_TRUE(theme_.isValid()); }
+  QString themeFile(const char* name) const { return theme_.themeFile(name); }
 
  private:
-  QTemporaryDir root_;
-  QByteArray savedHome_, savedDirs_;
+  SoundThemeFolders theme_;
 };
 
 TEST_P(ClipOfASound, IsTheThemeFileWhereItPlaysOtherwiseTheSoundMadeInCode) {

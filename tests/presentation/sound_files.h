@@ -1,11 +1,13 @@
 #pragma once
 
-// Sound files made for the tests, written with libsndfile.
+// Sound files made for the tests, written with libsndfile, and a sound theme to put them in.
 
 #include <sndfile.h>
 
+#include <QDir>
 #include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -46,5 +48,34 @@ inline bool writeBytes(const QString& path, const QByteArray& bytes) {
   QFile file(path);
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
+
+// Data folders of the test's own: the user's, whose sound theme the test fills, and an empty system one.
+// The folders in use before come back when it goes.
+class SoundThemeFolders {
+ public:
+  SoundThemeFolders() : savedHome_(qgetenv("XDG_DATA_HOME")), savedDirs_(qgetenv("XDG_DATA_DIRS")) {
+    qputenv("XDG_DATA_HOME", root_.filePath(QStringLiteral("home")).toUtf8());
+    qputenv("XDG_DATA_DIRS", root_.filePath(QStringLiteral("system")).toUtf8());
+  }
+  ~SoundThemeFolders() {
+    qputenv("XDG_DATA_HOME", savedHome_);
+    qputenv("XDG_DATA_DIRS", savedDirs_);
+  }
+  SoundThemeFolders(const SoundThemeFolders&) = delete;
+  SoundThemeFolders& operator=(const SoundThemeFolders&) = delete;
+
+  bool isValid() const { return root_.isValid(); }
+
+  // Where the user's theme keeps the file of this name; the folder is made if need be.
+  QString themeFile(const char* name) const {
+    const QString folder = root_.filePath(QStringLiteral("home/sounds/freedesktop/stereo"));
+    QDir().mkpath(folder);
+    return folder + QLatin1Char('/') + QLatin1String(name);
+  }
+
+ private:
+  QTemporaryDir root_;
+  QByteArray savedHome_, savedDirs_;
+};
 
 }  // namespace gas

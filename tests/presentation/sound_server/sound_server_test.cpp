@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -66,9 +64,7 @@ std::vector<double> monoOf(const SoundClip& clip) {
 class SoundServerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(data_.isValid());
-    qputenv("XDG_DATA_HOME", data_.filePath(QStringLiteral("home")).toUtf8());
-    qputenv("XDG_DATA_DIRS", data_.filePath(QStringLiteral("system")).toUtf8());
+    ASSERT_TRUE(theme_.isValid());
     qputenv("PULSE_SERVER", server_.address().toUtf8());
     setSoundsMuted(false);
   }
@@ -99,16 +95,8 @@ class SoundServerTest : public ::testing::Test {
     EXPECT_LT(heard.endLevel, kEndLevelMargin * expected.endLevel + kAudible) << "faded out, not cut off";
   }
 
-  QString themeFile(const char* name) const {
-    const QString folder = data_.filePath(QStringLiteral("home/sounds/freedesktop/stereo"));
-    EXPECT_TRUE(QDir().mkpath(folder));
-    return folder + QLatin1Char('/') + QLatin1String(name);
-  }
-
+  SoundThemeFolders theme_;
   PulseServer server_;
-
- private:
-  QTemporaryDir data_;
 };
 
 struct SoundCase {
@@ -147,7 +135,7 @@ class PlayingAThemeFile : public SoundServerTest, public ::testing::WithParamInt
 TEST_P(PlayingAThemeFile, PlaysItWholeOrElseTheSoundMadeInCode) {
   startServer();
   if (IsSkipped()) return;
-  const QString file = themeFile("complete.oga");
+  const QString file = theme_.themeFile("complete.oga");
   ASSERT_TRUE(GetParam().playable ? writeSoundFile(file, kThemeTone, kOggVorbisFile)
                                   : writeBytes(file, QByteArrayLiteral("OggS, and then nothing that decodes")));
   expectPlayedWhole(PlayTada, GetParam().playable ? kThemeTone : synthesizedSound(Sound::Tada));
