@@ -1,8 +1,8 @@
-#include "sound_clips.h"
+#include "presentation/sound_clips.h"
 
-#include "sound_file.h"
-#include "sound_theme.h"
-#include "synthesized_sounds.h"
+#include "presentation/sound_file.h"
+#include "presentation/sound_theme.h"
+#include "presentation/synthesized_sounds.h"
 
 namespace gas {
 

@@ -1,4 +1,4 @@
-#include "sound_file.h"
+#include "presentation/sound_file.h"
 
 #include <sndfile.h>
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <optional>
 
-#include "sound_clip.h"
+#include "presentation/sound_clip.h"
 
 namespace gas {
 

@@ -1,4 +1,4 @@
-#include "sound_output.h"
+#include "presentation/sound_output.h"
 
 #include <pulse/pulseaudio.h>
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "sound_clip.h"
+#include "presentation/sound_clip.h"
 
 namespace gas {
 

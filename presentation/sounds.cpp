@@ -1,11 +1,11 @@
-#include "sounds.h"
+#include "presentation/sounds.h"
 
 #include <QCoreApplication>
 #include <QThread>
 #include <array>
 
-#include "sound_clips.h"
-#include "sound_output.h"
+#include "presentation/sound_clips.h"
+#include "presentation/sound_output.h"
 
 namespace gas {
 

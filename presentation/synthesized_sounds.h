@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sound_clip.h"
-#include "sounds.h"
+#include "presentation/sound_clip.h"
+#include "presentation/sounds.h"
 
 namespace gas {
 

@@ -1,12 +1,12 @@
-#include "experiment_command.h"
+#include "tools/experiment_command.h"
 
 #include <fstream>
 #include <optional>
 #include <string>
 
-#include "csv_output.h"
-#include "experiment.h"
-#include "experiment_report.h"
+#include "tools/csv_output.h"
+#include "tools/experiment.h"
+#include "tools/experiment_report.h"
 
 namespace gas {
 
@@ -21,18 +21,18 @@ struct OutputFile {
   std::ofstream stream;
 };
 
-std::optional<OutputFile> open_output(std::string_view option, const std::optional<std::string>& path) {
+std::optional<OutputFile> openOutput(std::string_view option, const std::optional<std::string>& path) {
   if (!path) return std::nullopt;
   return OutputFile{std::string(option), *path, std::ofstream(*path)};
 }
 
-bool refused_output(const std::optional<OutputFile>& file, std::ostream& err) {
+bool refusedOutput(const std::optional<OutputFile>& file, std::ostream& err) {
   if (!file || file->stream.is_open()) return false;
   err << kCommandName << file->option << ": cannot write " << file->path << '\n';
   return true;
 }
 
-bool failed_output(std::optional<OutputFile>& file, std::ostream& err) {
+bool failedOutput(std::optional<OutputFile>& file, std::ostream& err) {
   if (!file) return false;
   file->stream.close();
   if (!file->stream.fail()) return false;
@@ -42,8 +42,8 @@ bool failed_output(std::optional<OutputFile>& file, std::ostream& err) {
 
 }  // namespace
 
-int run_gas_experiment(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-  const ParsedArguments parsed = parse_arguments(args);
+int runGasExperiment(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+  const ParsedArguments parsed = parseArguments(args);
   if (std::holds_alternative<HelpRequested>(parsed)) {
     out << kExperimentUsage;
     return kExitDone;
@@ -54,23 +54,23 @@ int run_gas_experiment(std::span<const std::string_view> args, std::ostream& out
   }
   const auto& options = std::get<ExperimentOptions>(parsed);
 
-  std::optional<OutputFile> trace = open_output("--trace", options.tracePath);
-  std::optional<OutputFile> velocities = open_output("--velocities", options.velocitiesPath);
-  if (refused_output(trace, err) || refused_output(velocities, err)) return kExitBadArguments;
+  std::optional<OutputFile> trace = openOutput("--trace", options.tracePath);
+  std::optional<OutputFile> velocities = openOutput("--velocities", options.velocitiesPath);
+  if (refusedOutput(trace, err) || refusedOutput(velocities, err)) return kExitBadArguments;
 
   RedrawObserver traceLine;
   if (trace) {
-    write_trace_header(trace->stream);
-    traceLine = [&stream = trace->stream](const RedrawSample& sample) { write_trace_line(stream, sample); };
+    writeTraceHeader(trace->stream);
+    traceLine = [&stream = trace->stream](const RedrawSample& sample) { writeTraceLine(stream, sample); };
   }
-  const ExperimentResult result = run_experiment(options, traceLine);
-  if (velocities) write_velocities(velocities->stream, result.finalVelocities);
+  const ExperimentResult result = runExperiment(options, traceLine);
+  if (velocities) writeVelocities(velocities->stream, result.finalVelocities);
 
-  write_experiment_json(out, result);
+  writeExperimentJson(out, result);
   const bool reportFailed = !out.flush();
   if (reportFailed) err << kCommandName << "writing the report failed\n";
-  const bool traceFailed = failed_output(trace, err);
-  const bool velocitiesFailed = failed_output(velocities, err);
+  const bool traceFailed = failedOutput(trace, err);
+  const bool velocitiesFailed = failedOutput(velocities, err);
   return reportFailed || traceFailed || velocitiesFailed ? kExitOutputFailed : kExitDone;
 }
 

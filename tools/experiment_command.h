@@ -12,6 +12,6 @@ inline constexpr int kExitBadArguments = 2;
 
 // The whole command: the arguments after the program name, the JSON report on `out`, one-line messages
 // on `err`. Returns the exit status.
-int run_gas_experiment(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
+int runGasExperiment(std::span<const std::string_view> args, std::ostream& out, std::ostream& err);
 
 }  // namespace gas

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "main_form.h"
+#include "presentation/main_form.h"
 
 namespace gas {
 namespace {

@@ -1,11 +1,11 @@
-#include "sound_clips.h"
+#include "presentation/sound_clips.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 
-#include "sound_files.h"
-#include "synthesized_sounds.h"
+#include "tests/presentation/sound_files.h"
+#include "presentation/synthesized_sounds.h"
 
 namespace gas {
 namespace {

@@ -1,4 +1,4 @@
-#include "sound_file.h"
+#include "presentation/sound_file.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <ostream>
 
-#include "sound_files.h"
+#include "tests/presentation/sound_files.h"
 
 namespace gas {
 namespace {

@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "sound_clip.h"
+#include "presentation/sound_clip.h"
 
 namespace gas {
 

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <functional>
 
-#include "speed_dialog.h"
-#include "speed_dialog_form.h"
-#include "speed_setting.h"
+#include "presentation/speed_dialog.h"
+#include "presentation/speed_dialog_form.h"
+#include "presentation/speed_setting.h"
 
 namespace gas {
 namespace {

@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "speed_setting.h"
+#include "presentation/speed_setting.h"
 
 namespace gas {
 namespace {

@@ -6,11 +6,11 @@
 #include <ostream>
 #include <string>
 
-#include "pulse_server.h"
-#include "sound_clips.h"
-#include "sound_files.h"
-#include "sounds.h"
-#include "synthesized_sounds.h"
+#include "tests/presentation/sound_server/pulse_server.h"
+#include "presentation/sound_clips.h"
+#include "tests/presentation/sound_files.h"
+#include "presentation/sounds.h"
+#include "presentation/synthesized_sounds.h"
 
 namespace gas {
 namespace {
