@@ -48,7 +48,7 @@ CorvaleWindow::CorvaleWindow(QWidget* parent)
                   .beforeLabels = {},
                   .volumeChanged = {}}),
       wallClock_(gas::FrameClock::steadySeconds),
-      beep_(QApplication::beep) {
+      beep_(gas::PlayBeep) {
   setObjectName(QStringLiteral("frmMaxwell"));
   setWindowTitle(QString());
   setFont(gas::meiryo(points::form));

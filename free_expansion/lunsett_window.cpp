@@ -37,7 +37,7 @@ LunsettWindow::LunsettWindow(QWidget* parent)
       btnRev(gas::makeButton(this, texts::kReverse, layout::btnRev, controlFont())),
       lblClickMouse(gas::makeLabel(this, texts::kClickMouse, layout::lblClickMouse, gas::meiryo(points::hint))),
       wallClock_(gas::FrameClock::steadySeconds),
-      beep_(QApplication::beep) {
+      beep_(gas::PlayBeep) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString());
   setFont(gas::meiryo(points::form));

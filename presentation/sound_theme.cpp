@@ -7,10 +7,12 @@ namespace gas {
 
 namespace {
 
-// The theme has no falling run of bells, so the chimes are always made in code.
+// The theme has no falling run of bells, so the chimes are always made in code; the beep is our own
+// everywhere, since the desktop's bell is often silent.
 QString themeEventName(Sound sound) {
   switch (sound) {
     case Sound::Chimes:
+    case Sound::Beep:
       return {};
     case Sound::Ding:
       return QStringLiteral("bell");

@@ -1,7 +1,5 @@
 #include "presentation/synthesized_sounds.h"
 
-#include <QDataStream>
-#include <QIODevice>
 #include <algorithm>
 #include <cmath>
 #include <complex>
@@ -32,10 +30,13 @@ struct Timbre {
 constexpr Partial kBellPartials[] = {{1.0, 1.0}, {2.0, 0.35}, {2.76, 0.25}, {4.07, 0.1}};
 constexpr Partial kSoftPartials[] = {{1.0, 1.0}, {2.0, 0.15}};
 constexpr Partial kBrassPartials[] = {{1.0, 1.0}, {2.0, 0.5}, {3.0, 0.33}, {4.0, 0.25}, {5.0, 0.2}, {6.0, 0.17}};
+// A little of the third harmonic gives the steady tone the edge of a buzzer.
+constexpr Partial kBuzzerPartials[] = {{1.0, 1.0}, {3.0, 0.2}};
 
 constexpr Timbre kBell{kBellPartials, 0.003, 0.25, 0.05, true};
 constexpr Timbre kSoft{kSoftPartials, 0.015, 0.4, 0.04, false};
 constexpr Timbre kBrass{kBrassPartials, 0.03, 1.0, 0.15, false};
+constexpr Timbre kBuzzer{kBuzzerPartials, 0.005, 4.0, 0.03, false};
 
 struct Note {
   const Timbre& timbre;
@@ -57,6 +58,7 @@ constexpr Note kTada[] = {{kBrass, 0.0, kG4, 0.12},
                           {kBrass, 0.13, kE5, 1.1},
                           {kBrass, 0.13, kG5, 1.1},
                           {kBrass, 0.13, kC6, 1.1}};
+constexpr Note kBeep[] = {{kBuzzer, 0.0, kA5, 0.16}};
 
 std::span<const Note> notesOf(Sound sound) {
   switch (sound) {
@@ -68,6 +70,8 @@ std::span<const Note> notesOf(Sound sound) {
       return kNotify;
     case Sound::Tada:
       return kTada;
+    case Sound::Beep:
+      return kBeep;
   }
   return {};
 }
@@ -121,27 +125,8 @@ std::vector<std::int16_t> render(std::span<const Note> notes) {
   return pcm;
 }
 
-QByteArray waveFile(const std::vector<std::int16_t>& pcm) {
-  constexpr quint16 kPcmFormat = 1, kChannels = 1, kBitsPerSample = 16;
-  constexpr quint16 kBlockAlign = kChannels * kBitsPerSample / 8;
-  constexpr quint32 kFormatChunkSize = 16, kHeaderBytesAfterSize = 36;
-  const auto dataBytes = static_cast<quint32>(pcm.size() * kBlockAlign);
-  QByteArray file;
-  QDataStream out(&file, QIODevice::WriteOnly);
-  out.setByteOrder(QDataStream::LittleEndian);
-  out.writeRawData("RIFF", 4);
-  out << quint32(kHeaderBytesAfterSize + dataBytes);
-  out.writeRawData("WAVEfmt ", 8);
-  out << kFormatChunkSize << kPcmFormat << kChannels << quint32(kSynthesisSampleRate)
-      << quint32(kSynthesisSampleRate * kBlockAlign) << kBlockAlign << kBitsPerSample;
-  out.writeRawData("data", 4);
-  out << dataBytes;
-  for (std::int16_t s : pcm) out << qint16(s);
-  return file;
-}
-
 }  // namespace
 
-QByteArray synthesizedWave(Sound sound) { return waveFile(render(notesOf(sound))); }
+SoundClip synthesizedSound(Sound sound) { return {kSynthesisSampleRate, 1, render(notesOf(sound))}; }
 
 }  // namespace gas

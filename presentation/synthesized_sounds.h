@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QByteArray>
-
+#include "presentation/sound_clip.h"
 #include "presentation/sounds.h"
 
 namespace gas {
 
-// Short sounds of the same character as the desktop's own, made in code for systems that have none:
-// a complete WAV file (mono, 16-bit PCM) ready for a sound player.
+// Short sounds of the same character as the desktop's own, made in code for systems that have none
+// (and the beep, which is always our own): mono at the synthesis rate.
 inline constexpr int kSynthesisSampleRate = 22050;
-QByteArray synthesizedWave(Sound sound);
+SoundClip synthesizedSound(Sound sound);
 
 }  // namespace gas

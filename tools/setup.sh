@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs whatever Debian packages are missing, then configures and builds incrementally in build/.
-# Sourced by tools/start.sh and tools/test.sh; quick when everything is already in place.
+# Called by tools/start.sh and, with --tests, by tools/test.sh; quick when everything is already in place.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -8,11 +8,20 @@ build="$root/build"
 
 packages=(
   g++ cmake make pkg-config
-  qt6-base-dev qt6-multimedia-dev libgl-dev
+  qt6-base-dev libgl-dev
+  libpulse-dev libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-liberation
   xvfb xauth
 )
+
+# The sound tests record what the programs play from a PulseAudio server of their own. A desktop whose sound
+# server is PipeWire is left as it is (PulseAudio beside it would compete for the sound); the tests that need
+# the server are skipped there.
+if [ "${1:-}" = "--tests" ]; then
+  packages+=(pulseaudio-utils)
+  dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed' || packages+=(pulseaudio)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

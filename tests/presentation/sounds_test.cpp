@@ -12,7 +12,7 @@
 namespace gas {
 namespace {
 
-constexpr std::array kAllSounds{Sound::Chimes, Sound::Ding, Sound::Notify, Sound::Tada};
+constexpr std::array kAllSounds{Sound::Chimes, Sound::Ding, Sound::Notify, Sound::Tada, Sound::Beep};
 
 std::array<int, kAllSounds.size()> requestCounts() {
   std::array<int, kAllSounds.size()> counts{};
@@ -44,15 +44,11 @@ INSTANTIATE_TEST_SUITE_P(Sounds, SoundHelper,
                          ::testing::Values(HelperCase{"PlayChimes", PlayChimes, Sound::Chimes},
                                            HelperCase{"PlayDing", PlayDing, Sound::Ding},
                                            HelperCase{"PlayNotify", PlayNotify, Sound::Notify},
-                                           HelperCase{"PlayTada", PlayTada, Sound::Tada}),
+                                           HelperCase{"PlayTada", PlayTada, Sound::Tada},
+                                           HelperCase{"PlayBeep", PlayBeep, Sound::Beep}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-double secondsOf(Sound sound) {
-  constexpr int kHeaderBytes = 44, kBytesPerSample = 2;
-  return double(synthesizedWave(sound).size() - kHeaderBytes) / kBytesPerSample / kSynthesisSampleRate;
-}
-
-// Headless there is no audio device: the sounds go to the player thread and fade into silence there.
+// Where no sound server runs, as on CI, the sounds go to the sound thread and come to nothing there.
 TEST(Sounds, TwoInQuickSuccessionBothReturnBeforeTheFirstCouldHaveEnded) {
   setSoundsMuted(false);
   auto expected = requestCounts();
@@ -62,7 +58,7 @@ TEST(Sounds, TwoInQuickSuccessionBothReturnBeforeTheFirstCouldHaveEnded) {
   PlayChimes();
   const double returnedAfter = clock.nsecsElapsed() * 1e-9;
   setSoundsMuted(true);
-  EXPECT_LT(returnedAfter, secondsOf(Sound::Notify));
+  EXPECT_LT(returnedAfter, synthesizedSound(Sound::Notify).seconds());
   ++expected[static_cast<std::size_t>(Sound::Notify)];
   ++expected[static_cast<std::size_t>(Sound::Chimes)];
   EXPECT_EQ(requestCounts(), expected);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDataStream>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -19,39 +18,11 @@ struct Wave {
   double seconds() const { return double(samples.size()) / kSynthesisSampleRate; }
 };
 
-// Reads the canonical 44-byte header of a mono 16-bit PCM file, checking every field, then the samples.
-Wave readWave(const QByteArray& file) {
-  QDataStream in(file);
-  in.setByteOrder(QDataStream::LittleEndian);
-  char tag[4];
-  quint32 riffSize, formatSize, rate, byteRate, dataSize;
-  quint16 format, channels, blockAlign, bits;
-  in.readRawData(tag, 4);
-  EXPECT_EQ(QByteArray(tag, 4), "RIFF");
-  in >> riffSize;
-  EXPECT_EQ(riffSize, quint32(file.size() - 8));
-  in.readRawData(tag, 4);
-  EXPECT_EQ(QByteArray(tag, 4), "WAVE");
-  in.readRawData(tag, 4);
-  EXPECT_EQ(QByteArray(tag, 4), "fmt ");
-  in >> formatSize >> format >> channels >> rate >> byteRate >> blockAlign >> bits;
-  EXPECT_EQ(formatSize, 16u);
-  EXPECT_EQ(format, 1u);
-  EXPECT_EQ(channels, 1u);
-  EXPECT_EQ(rate, quint32(kSynthesisSampleRate));
-  EXPECT_EQ(byteRate, rate * 2);
-  EXPECT_EQ(blockAlign, 2u);
-  EXPECT_EQ(bits, 16u);
-  in.readRawData(tag, 4);
-  EXPECT_EQ(QByteArray(tag, 4), "data");
-  in >> dataSize;
-  EXPECT_EQ(dataSize, quint32(file.size() - 44));
+Wave readWave(const SoundClip& clip) {
+  EXPECT_EQ(clip.sampleRate, kSynthesisSampleRate);
+  EXPECT_EQ(clip.channels, 1);
   Wave wave;
-  while (!in.atEnd()) {
-    qint16 s;
-    in >> s;
-    wave.samples.push_back(s / kFullScale);
-  }
+  for (std::int16_t s : clip.samples) wave.samples.push_back(s / kFullScale);
   return wave;
 }
 
@@ -98,16 +69,17 @@ struct SoundCase {
   const char* name;
   Sound sound;
   int notes;
+  double shortest, longest;  // seconds
   friend void PrintTo(const SoundCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SynthesizedSound : public ::testing::TestWithParam<SoundCase> {};
 
 TEST_P(SynthesizedSound, IsAShortCleanWaveWithItsNumberOfNotes) {
-  const Wave wave = readWave(synthesizedWave(GetParam().sound));
+  const Wave wave = readWave(synthesizedSound(GetParam().sound));
   ASSERT_FALSE(wave.samples.empty());
-  EXPECT_GT(wave.seconds(), 0.3);
-  EXPECT_LT(wave.seconds(), 1.5);
+  EXPECT_GT(wave.seconds(), GetParam().shortest);
+  EXPECT_LT(wave.seconds(), GetParam().longest);
   double peak = 0;
   for (double s : wave.samples) peak = std::max(peak, std::abs(s));
   EXPECT_GT(peak, 0.3) << "clearly audible";
@@ -119,14 +91,15 @@ TEST_P(SynthesizedSound, IsAShortCleanWaveWithItsNumberOfNotes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, SynthesizedSound,
-                         ::testing::Values(SoundCase{"ChimesAreARunOfFourBells", Sound::Chimes, 4},
-                                           SoundCase{"DingIsOneBell", Sound::Ding, 1},
-                                           SoundCase{"NotifyIsTwoTones", Sound::Notify, 2},
-                                           SoundCase{"TadaIsAPickupAndAChord", Sound::Tada, 2}),
+                         ::testing::Values(SoundCase{"ChimesAreARunOfFourBells", Sound::Chimes, 4, 0.3, 1.5},
+                                           SoundCase{"DingIsOneBell", Sound::Ding, 1, 0.3, 1.5},
+                                           SoundCase{"NotifyIsTwoTones", Sound::Notify, 2, 0.3, 1.5},
+                                           SoundCase{"TadaIsAPickupAndAChord", Sound::Tada, 2, 0.3, 1.5},
+                                           SoundCase{"BeepIsOneShortTone", Sound::Beep, 1, 0.1, 0.3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SynthesizedSound, ChimesFallInPitch) {
-  const Wave chimes = readWave(synthesizedWave(Sound::Chimes));
+  const Wave chimes = readWave(synthesizedSound(Sound::Chimes));
   EXPECT_GT(zeroCrossingRate(chimes, 0.0, 0.1), 1.5 * zeroCrossingRate(chimes, 0.45, 0.6));
 }
 

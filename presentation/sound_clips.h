@@ -1,0 +1,11 @@
+#pragma once
+
+#include "presentation/sound_clip.h"
+#include "presentation/sounds.h"
+
+namespace gas {
+
+// What a sound plays: the desktop theme's file where one fits and decodes, otherwise the sound made in code.
+SoundClip clipFor(Sound sound);
+
+}  // namespace gas
