@@ -134,6 +134,7 @@ void BriskenWindow::placeControls() {
   txtN->setFont(gas::makeFont(gas::kCourierNew, points::countBox, true));
   gas::place(txtN, layout::txtN);
 
+  gas::wrapCaption(btnDsp);
   setFaceColour(btnDsp, colours::commandButton);
   setFaceColour(btnPause, colours::commandButton);
 

@@ -28,6 +28,7 @@ QString captionOf(QWidget* w) {
   return {};
 }
 
+// btnDsp's caption is too long for one line of its button and wraps at the blank, as buttons wrap.
 class BriskenControls : public BriskenWindowTest, public ::testing::WithParamInterface<ControlRow> {};
 
 TEST_P(BriskenControls, StandWhereTheyBelongWithTheirFontAndCaption) {
@@ -45,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ControlRow{"txtN", [](BriskenWindow& f) { return f.txtN; }, {25, 512, 45, 32}, "150", 21, true, "Courier New"},
         ControlRow{"lblN", [](BriskenWindow& f) { return f.lblN; }, {81, 520, 112, 24}, "気体分子の個数", 16, false, "メイリオ"},
-        ControlRow{"btnDsp", [](BriskenWindow& f) { return f.btnDsp; }, {18, 552, 173, 52}, "現在の速度分布を表示 (Enter)", 16,
+        ControlRow{"btnDsp", [](BriskenWindow& f) { return f.btnDsp; }, {18, 552, 173, 52}, "現在の速度分布を表示\n(Enter)", 16,
                    false, "メイリオ"},
         ControlRow{"btnStart", [](BriskenWindow& f) { return f.btnStart; }, {1, 611, 58, 33}, "開始", 19, true, "メイリオ"},
         ControlRow{"btnPause", [](BriskenWindow& f) { return f.btnPause; }, {64, 611, 90, 33}, "圧縮/膨張", 16, false, "メイリオ"},
