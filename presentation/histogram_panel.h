@@ -73,7 +73,25 @@ class HistogramPanel {
   int totalCount(int bin) const;
 
  private:
-  // (the implementation's own members)
+  struct Frame;
+  // How a bin's x and y components stand: the y part under the x part, or both on the bottom edge with
+  // the y bar drawn over the x bar.
+  enum class ComponentBars { Stacked, Overlaid };
+
+  PictureBox& panelFor(int z) const;
+  void prepareCall(PictureBox& panel) const;
+  Frame frameOf(PictureBox& panel) const;
+  int snapshotsInUse(const HistogramInput& input) const;
+  void count(PictureBox& panel, const HistogramInput& input);
+  void drawBar(PictureBox& panel, const Frame& frame, int bin, ComponentBars components) const;
+  void drawLabels(PictureBox& panel, const Frame& frame, int z);
+  void drawCentreTick(PictureBox& panel, const Frame& frame) const;
+  void beginCurve(PictureBox& panel, double x, double y, const QColor& dot);
+  void drawCurveTo(PictureBox& panel, double x, double y, const QColor& colour);
+  double gaussian(double bin, double meanSquare) const;
+  bool drawsSecondCurve() const;
+  void finishCurve(PictureBox& panel, const Frame& frame);
+
   const HistogramVariant& variant_;
   std::vector<PictureBox*> panels_;
   QColor background_;
@@ -89,6 +107,8 @@ class HistogramPanel {
   double v0_ = 1;
   double meanSquareSpeed_ = 0;
   std::array<int, 2 * kMaxBin + 1> xCounts_{}, yCounts_{}, totalCounts_{};
+  double penX_ = 0;  // where the pen stands: a curve segment runs from here
+  double penY_ = 0;
 };
 
 }  // namespace gas

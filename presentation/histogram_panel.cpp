@@ -1,0 +1,283 @@
+#include "presentation/histogram_panel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/rounding.h"
+#include "presentation/print_helpers.h"
+
+namespace gas {
+
+namespace {
+
+const double kPi = 4 * std::atan(1.0);
+
+// The bar pitch in pixels is the interior width shared among the shown bins' 40 pitches.
+constexpr int kPitchesAcross = 2 * HistogramPanel::kShownBins;
+// The mark at v = 0 rises 2 % of the panel's height from the bottom edge.
+constexpr double kCentreTickShare = 0.02;
+// A label's next line stands 1.2 heights of a digit lower.
+constexpr double kLabelLineSpacing = 1.2;
+// The initial distribution drawn at once: its curve in tenth-bin steps over bins -20..20, from a dot at
+// the panel's left edge.
+constexpr int kInitialCurveSteps = 10 * HistogramPanel::kShownBins;
+constexpr double kInitialCurveBinsPerStep = 0.1;
+
+// The bin of a velocity component, or none when it lies beyond the count tables (|v| above 100.5 bin
+// widths): such a component is never shown, so it is skipped rather than piled into the last bin.
+std::optional<int> binOf(double v, double w) {
+  const double bins = v / w;
+  if (std::isnan(bins) || std::abs(bins) > HistogramPanel::kMaxBin + 0.5) return std::nullopt;
+  return nearest(bins);
+}
+
+std::size_t slotOf(int bin) { return static_cast<std::size_t>(bin + HistogramPanel::kMaxBin); }
+
+}  // namespace
+
+// Where a display draws on its panel, in the panel's coordinates: its edges, the bins across and the
+// counts up from the bottom edge. In pixels the bar pitch G and the column x0 of v = 0 come from the
+// interior's size; in the user scale x is the bin and y is minus the count.
+struct HistogramPanel::Frame {
+  HistogramCoordinates coordinates;
+  double left, top, right, bottom;
+  double perCount;  // y units of one count
+  int G = 0;
+  int x0 = 0;
+
+  bool inPixels() const { return coordinates == HistogramCoordinates::Pixels; }
+  double binLeft(int k) const { return inPixels() ? k * G + x0 - G / 2 : k - 0.5; }
+  double binRight(int k) const { return inPixels() ? binLeft(k) + G - 1 : k + 0.5; }
+  // A curve point at bin position b (a fraction of a bin from a centre).
+  double curveX(double b) const { return inPixels() ? nearest(b * G + x0) : b; }
+  double countY(double count) const { return bottom - count * perCount; }
+};
+
+HistogramPanel::HistogramPanel(const HistogramVariant& variant, std::vector<PictureBox*> panels,
+                               QColor background, HistogramHooks hooks)
+    : variant_(variant), panels_(std::move(panels)), background_(background), hooks_(std::move(hooks)) {}
+
+void HistogramPanel::request() { state_ = State::Requested; }
+
+void HistogramPanel::reset() {
+  state_ = State::Idle;
+  step_ = 0;
+  shown_ = false;
+}
+
+int HistogramPanel::xCount(int bin) const { return std::abs(bin) <= kMaxBin ? xCounts_[slotOf(bin)] : 0; }
+int HistogramPanel::yCount(int bin) const { return std::abs(bin) <= kMaxBin ? yCounts_[slotOf(bin)] : 0; }
+int HistogramPanel::totalCount(int bin) const {
+  return std::abs(bin) <= kMaxBin ? totalCounts_[slotOf(bin)] : 0;
+}
+
+PictureBox& HistogramPanel::panelFor(int z) const {
+  const int last = static_cast<int>(panels_.size());
+  return *panels_[static_cast<std::size_t>(std::clamp(z, 1, last) - 1)];
+}
+
+// What every call sets on the panel it is given, before anything is drawn.
+void HistogramPanel::prepareCall(PictureBox& panel) const {
+  if (variant_.coordinates == HistogramCoordinates::Pixels) panel.ScalePixels();
+  panel.setDrawWidth(variant_.barLineWidth);
+}
+
+HistogramPanel::Frame HistogramPanel::frameOf(PictureBox& panel) const {
+  if (variant_.coordinates == HistogramCoordinates::UserScale) {
+    return {HistogramCoordinates::UserScale, panel.ScaleLeft(), panel.ScaleTop(),
+            panel.ScaleLeft() + panel.ScaleWidth(), panel.ScaleTop() + panel.ScaleHeight(), 1.0, 0, 0};
+  }
+  panel.ScalePixels();
+  const int W = nearest(panel.ScaleWidth());
+  const int H = nearest(panel.ScaleHeight());
+  // Pixels per count are kept in single precision, as the bars were always scaled.
+  const float P = static_cast<float>(static_cast<double>(H) / cmax_);
+  return {HistogramCoordinates::Pixels, 0, 0, static_cast<double>(W), static_cast<double>(H), P,
+          nearest(static_cast<double>(W) / kPitchesAcross), nearest(W / 2.0)};
+}
+
+// While the run has counted nothing only the first slot is in use; otherwise the highest slot in which
+// molecule 1 moves in x, the slots being filled in turn.
+int HistogramPanel::snapshotsInUse(const HistogramInput& input) const {
+  if (input.runCounter == 0) return 1;
+  for (int s = input.snapshots.slotCount(); s >= 1; --s) {
+    if (input.snapshots.at(s, 1).vx != 0) return s;
+  }
+  return 1;
+}
+
+void HistogramPanel::count(PictureBox& panel, const HistogramInput& input) {
+  const int N = input.gas.N;
+  v0_ = input.v0;
+  const int cmaxPerSnapshot = nearest(variant_.countsPerMolecule * N);
+  panel.setBackColor(background_);
+  panel.Cls();
+  w_ = variant_.binWidthPerV0 * input.v0;
+  K_ = snapshotsInUse(input);
+  // At least one count fills the panel, so that the scale stays finite even without molecules.
+  cmax_ = std::max(1, nearest(K_ * cmaxPerSnapshot * variant_.countScale));
+  if (variant_.coordinates == HistogramCoordinates::UserScale) panel.Scale(-kShownBins, -cmax_, kShownBins, 0);
+
+  // The whole tables are cleared, so that every count read afterwards belongs to this counting.
+  xCounts_.fill(0);
+  yCounts_.fill(0);
+  totalCounts_.fill(0);
+  double sumOfSquares = 0;
+  const auto tally = [this](double v, auto& counts) {
+    if (const auto bin = binOf(v, w_)) {
+      ++counts[slotOf(*bin)];
+      ++totalCounts_[slotOf(*bin)];
+    }
+  };
+  for (int s = 1; s <= K_; ++s) {
+    for (int k = 1; k <= N; ++k) {
+      const Velocity& v = input.snapshots.at(s, k);
+      tally(v.vx, xCounts_);
+      tally(v.vy, yCounts_);
+      sumOfSquares += v.vx * v.vx + v.vy * v.vy;
+    }
+  }
+  // The expected count of the bin at v = 0 when the 2 N K components follow the equilibrium Gaussian
+  // exp(-v^2/v0^2) / (sqrt(pi) v0) of one component in two dimensions.
+  A_ = (2.0 * N * K_ / std::sqrt(kPi)) * w_ / input.v0;
+  meanSquareSpeed_ = N > 0 ? sumOfSquares / (static_cast<double>(N) * K_) : 0;
+}
+
+void HistogramPanel::drawBar(PictureBox& panel, const Frame& frame, int bin, ComponentBars components) const {
+  const double left = frame.binLeft(bin);
+  const double right = frame.binRight(bin);
+  const double bottom = frame.bottom;
+  if (variant_.bars == HistogramBars::AllComponentsOutlined) {
+    if (totalCount(bin) != 0) panel.Box(left, bottom, right, frame.countY(totalCount(bin)), variant_.allBar, false);
+    return;
+  }
+  const double yTop = frame.countY(yCount(bin));
+  if (components == ComponentBars::Stacked) {
+    if (totalCount(bin) == 0) return;
+    panel.Box(left, bottom, right, yTop, variant_.yBar, true);
+    panel.Box(left, yTop, right, frame.countY(totalCount(bin)), variant_.xBar, true);
+    return;
+  }
+  if (xCount(bin) != 0) panel.Box(left, bottom, right, frame.countY(xCount(bin)), variant_.xBar, true);
+  if (yCount(bin) != 0) panel.Box(left, bottom, right, yTop, variant_.yBar, true);
+}
+
+void HistogramPanel::drawLabels(PictureBox& panel, const Frame& frame, int z) {
+  if (hooks_.beforeLabels) hooks_.beforeLabels(z);
+  const QStringList lines = hooks_.labelLines ? hooks_.labelLines(z) : QStringList{};
+  panel.setForeColor(variant_.label);
+  panel.setFontSize(variant_.labelPoints);
+  const double x = frame.left + variant_.labelX * (frame.right - frame.left);
+  double y = frame.top + variant_.labelY * (frame.bottom - frame.top);
+  const double lineSpacing = kLabelLineSpacing * panel.TextHeight(QStringLiteral("1"));
+  for (const QString& line : lines) {
+    double at = x;
+    PrintAt(panel, at, y, line);
+    y += lineSpacing;
+  }
+}
+
+void HistogramPanel::drawCentreTick(PictureBox& panel, const Frame& frame) const {
+  const double x = frame.curveX(0);
+  panel.Line(x, frame.bottom, x, frame.bottom - kCentreTickShare * (frame.bottom - frame.top), variant_.tick);
+}
+
+void HistogramPanel::beginCurve(PictureBox& panel, double x, double y, const QColor& dot) {
+  panel.PSet(x, y, dot);
+  penX_ = x;
+  penY_ = y;
+}
+
+void HistogramPanel::drawCurveTo(PictureBox& panel, double x, double y, const QColor& colour) {
+  panel.Line(penX_, penY_, x, y, colour);
+  penX_ = x;
+  penY_ = y;
+}
+
+// The Gaussian of one velocity component at bin position b, 1 at v = 0, for a mean square of v.
+double HistogramPanel::gaussian(double bin, double meanSquare) const {
+  const double v = bin * w_;
+  return std::exp(-(v * v) / meanSquare);
+}
+
+// The curve at the measured temperature follows on the current distribution once the volume has changed.
+bool HistogramPanel::drawsSecondCurve() const {
+  return variant_.secondCurve && storedPanel_ == 2 && meanSquareSpeed_ > 0 && hooks_.volumeChanged &&
+         hooks_.volumeChanged();
+}
+
+void HistogramPanel::finishCurve(PictureBox& panel, const Frame& frame) {
+  if (state_ == State::Curve && drawsSecondCurve()) {
+    state_ = State::SecondCurve;
+    step_ = variant_.curveFirstStep;
+    beginCurve(panel, frame.curveX(variant_.curveFirstStep), frame.bottom, variant_.secondCurveDot);
+    // The same area as the first curve, its width set by the measured mean square speed.
+    A_ *= std::sqrt(v0_ * v0_ / meanSquareSpeed_);
+    return;
+  }
+  state_ = State::Idle;
+}
+
+void HistogramPanel::step(int z, const HistogramInput& input) {
+  if (panels_.empty()) return;
+  prepareCall(panelFor(z));
+  if (state_ == State::Requested) storedPanel_ = z;
+  PictureBox& panel = panelFor(storedPanel_);
+  switch (state_) {
+    case State::Idle:
+      return;
+    case State::Requested:
+      shown_ = true;
+      count(panel, input);
+      state_ = State::Bars;
+      step_ = -kShownBins;
+      return;
+    case State::Bars:
+      drawBar(panel, frameOf(panel), step_, ComponentBars::Stacked);
+      if (++step_ > variant_.lastBar) state_ = State::LabelsDue;
+      return;
+    case State::LabelsDue: {
+      const Frame frame = frameOf(panel);
+      drawLabels(panel, frame, storedPanel_);
+      step_ = variant_.curveFirstStep;
+      panel.setDrawWidth(variant_.curveLineWidth);
+      if (variant_.centreTick) drawCentreTick(panel, frame);
+      // The pen starts far left on the bottom edge, so that the first segment comes in along it.
+      beginCurve(panel, frame.curveX(variant_.curveFirstStep), frame.bottom, variant_.curveDot);
+      state_ = State::Curve;
+      return;
+    }
+    case State::Curve:
+    case State::SecondCurve: {
+      const Frame frame = frameOf(panel);
+      const bool second = state_ == State::SecondCurve;
+      panel.setDrawWidth(variant_.curveLineWidth);
+      const double b = variant_.curveBinsPerStep * step_;
+      const double meanSquare = second ? meanSquareSpeed_ : v0_ * v0_;
+      drawCurveTo(panel, frame.curveX(b), frame.countY(A_ * gaussian(b, meanSquare)),
+                  second ? variant_.secondCurveColour : variant_.curve);
+      if (++step_ >= -variant_.curveFirstStep) finishCurve(panel, frame);
+      return;
+    }
+  }
+}
+
+void HistogramPanel::drawInitialAtOnce(const HistogramInput& input) {
+  if (!variant_.initialAtOnce || panels_.empty()) return;
+  PictureBox& panel = *panels_.front();
+  prepareCall(panel);
+  count(panel, input);
+  const Frame frame = frameOf(panel);
+  for (int k = -kShownBins; k <= kShownBins; ++k) drawBar(panel, frame, k, ComponentBars::Overlaid);
+  panel.setDrawWidth(variant_.curveLineWidth);
+  if (variant_.centreTick) drawCentreTick(panel, frame);
+  beginCurve(panel, frame.left, frame.bottom, variant_.initialCurveDot);
+  for (int d = -kInitialCurveSteps; d <= kInitialCurveSteps; ++d) {
+    const double b = kInitialCurveBinsPerStep * d;
+    drawCurveTo(panel, frame.curveX(b), frame.countY(A_ * gaussian(b, v0_ * v0_)), variant_.curve);
+  }
+  drawLabels(panel, frame, 1);
+}
+
+}  // namespace gas
