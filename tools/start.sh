@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Sets everything up and starts a program: Lunsett unless another is named (lunsett).
+# Sets everything up and starts a program: Lunsett unless another is named (lunsett, brisken).
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/tools/setup.sh"
 program="${1:-lunsett}"
 case "$program" in
   lunsett) exe="$root/build/free_expansion/Lunsett" ;;
-  *) echo "unknown program: $program (lunsett)" >&2; exit 2 ;;
+  brisken) exe="$root/build/adiabatic/Brisken" ;;
+  *) echo "unknown program: $program (lunsett, brisken)" >&2; exit 2 ;;
 esac
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "No display found; starting under Xvfb." >&2
