@@ -35,9 +35,9 @@ ExperimentResult brisken(int seed, const std::vector<std::string>& pistonAndStop
 // diameters, far below the box's height, so the gas next to the piston moves with it and the compression
 // stays close to the slow, reversible hard-disk adiabat (5.47 here, against 3.33 for an ideal gas); what
 // the finite speed adds is dissipation, a few per cent of heating that the expansion does not take back.
-// Over these eight starting samples the heating was 2 % below the adiabat (single runs -5 % to +1 %; the
-// reachable area used for the packing fraction overstates it a little) and the cycle left the gas 8 %
-// warmer; 4 % and 12 % are allowed.
+// Over these eight starting samples the heating was 2 % below the adiabat (single runs 1 % to 3 % below,
+// over twenty samples 5 % below to 1 % above; the reachable area used for the packing fraction overstates
+// it a little) and the cycle left the gas 8 % warmer; 4 % and 12 % are allowed.
 TEST(BriskenAdiabat, ACompressionTo30PercentHeatsAsTheHardDiskAdiabatAndTheExpansionUndoesMostOfIt) {
   constexpr int kSeeds = 8;
   constexpr double kBottomTime = 145;  // the stroke takes 0.7 * 200 = 140 time units
