@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "free_expansion/dividing_wall.h"
-#include "tests/free_expansion/picture_pixels.h"
+#include "tests/support/picture_pixels.h"
 
 namespace lunsett {
 namespace {
@@ -30,7 +30,7 @@ class WallDrawing : public ::testing::Test {
     box.place(0, 0, 104, 64);
     box.Cls();
   }
-  QColor at(int x, int y) const { return testing::pixelAt(box, x, y); }
+  QColor at(int x, int y) const { return gas::testing::pixelAt(box, x, y); }
 
   const QColor back{96, 96, 96};
   const QColor face{240, 240, 240};

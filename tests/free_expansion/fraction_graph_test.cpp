@@ -4,7 +4,7 @@
 
 #include "free_expansion/fraction_graph.h"
 #include "presentation/picture_box.h"
-#include "tests/free_expansion/picture_pixels.h"
+#include "tests/support/picture_pixels.h"
 #include "engine/program_variant.h"
 
 namespace lunsett {
@@ -21,7 +21,7 @@ class FractionGraphPanel : public ::testing::Test {
     graph.col_back = QColor(96, 96, 96);
   }
 
-  QColor pixel(int x, int y) const { return testing::pixelAt(box, x, y); }
+  QColor pixel(int x, int y) const { return gas::testing::pixelAt(box, x, y); }
 
   gas::PictureBox box;
   gas::TextPanel panel{box};

@@ -9,10 +9,14 @@
 
 #include "free_expansion/lunsett_window.h"
 #include "free_expansion/lunsett_molecules.h"
-#include "tests/free_expansion/picture_pixels.h"
+#include "tests/support/picture_pixels.h"
+#include "tests/support/window_driver.h"
 #include "presentation/sounds.h"
 
 namespace lunsett::testing {
+
+using gas::testing::countPixels;
+using gas::testing::pixelAt;
 
 // Where a test drives the window before it looks.
 enum class Stage { Demonstration, Started, WallBroken, Paused, Reversed, Restarted };
@@ -29,43 +33,9 @@ inline const char* stageName(Stage s) {
   return "";
 }
 
-// Lunsett's window after start-up, in its demonstration run, with wall time in the test's hands: frames()
-// advances it and lets the frame clock run the passes that are due, as the event loop would.
-class LunsettWindowTest : public ::testing::Test {
+// Lunsett's window after start-up, in its demonstration run.
+class LunsettWindowTest : public gas::testing::WindowDriver<LunsettWindow> {
  protected:
-  static constexpr double kRedrawsPerSecond = gas::FrameClock::kRedrawsPerSecond;
-  static constexpr int kRedrawsPerTick = static_cast<int>(gas::FrameClock::kMaxOwedRedraws);
-
-  void SetUp() override {
-    gas::setSoundsMuted(true);
-    form = std::make_unique<LunsettWindow>();
-    form->setWallClock([this] { return now; });
-    form->setBeep([this] { ++beeps; });
-    form->load();
-  }
-
-  // Lets n frames' worth of wall time pass, one bounded tick at a time.
-  void frames(int n) {
-    while (n > 0) {
-      const int k = std::min(n, kRedrawsPerTick);
-      now += k / kRedrawsPerSecond;
-      form->frameClock().tick();
-      n -= k;
-    }
-  }
-
-  // Lets wall time pass without any redraw being due yet in between: one tick at the end.
-  void wallTimePasses(double seconds) {
-    now += seconds;
-    form->frameClock().tick();
-  }
-
-  // Runs frame by frame until the run loop has advanced at least this much simulated time.
-  void simulate(double time) {
-    const double until = form->loop().simulatedTime() + time;
-    while (form->loop().simulatedTime() < until) frames(1);
-  }
-
   // Drives the window from its demonstration run to the stage the way a user would, a few frames apart.
   void reach(Stage stage) {
     frames(3);
@@ -81,27 +51,12 @@ class LunsettWindowTest : public ::testing::Test {
     frames(3);
   }
 
-  void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-  void typeCount(const QString& text) { form->txtN->setText(text); }
-
-  void startWithCount(int n) {
-    typeCount(QString::number(n));
-    click(form->btnStart);
-  }
-
-  bool shown(const QWidget* w) const { return w->isVisibleTo(form.get()); }
-
   static QColor pixel(const gas::PictureBox& box, int x, int y) { return pixelAt(box, x, y); }
 
   QColor moleculeCentreColour(int k) const {
     const QPoint centre = moleculePixelCentre(form->gas(), k);
     return pixel(*form->picB, centre.x(), centre.y());
   }
-
-  double now = 1000.0;
-  int beeps = 0;
-  std::unique_ptr<LunsettWindow> form;
 };
 
 inline const QColor kMagenta{255, 0, 255};

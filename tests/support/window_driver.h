@@ -1,0 +1,70 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "presentation/frame_clock.h"
+#include "presentation/sounds.h"
+
+namespace gas::testing {
+
+// A program's main window after start-up, with wall time in the test's hands: frames() advances it and
+// lets the frame clock run the passes that are due, as the event loop would. Sounds are muted and counted;
+// the refused-count beep is counted in `beeps`.
+template <class Window>
+class WindowDriver : public ::testing::Test {
+ protected:
+  static constexpr double kRedrawsPerSecond = FrameClock::kRedrawsPerSecond;
+  static constexpr int kRedrawsPerTick = static_cast<int>(FrameClock::kMaxOwedRedraws);
+
+  void SetUp() override {
+    setSoundsMuted(true);
+    form = std::make_unique<Window>();
+    form->setWallClock([this] { return now; });
+    form->setBeep([this] { ++beeps; });
+    form->load();
+  }
+
+  // Lets n frames' worth of wall time pass, one bounded tick at a time.
+  void frames(int n) {
+    while (n > 0) {
+      const int k = std::min(n, kRedrawsPerTick);
+      now += k / kRedrawsPerSecond;
+      form->frameClock().tick();
+      n -= k;
+    }
+  }
+
+  // Lets wall time pass without any redraw being due yet in between: one tick at the end.
+  void wallTimePasses(double seconds) {
+    now += seconds;
+    form->frameClock().tick();
+  }
+
+  // Runs frame by frame until the run loop has advanced at least this much simulated time.
+  void simulate(double time) {
+    const double until = form->loop().simulatedTime() + time;
+    while (form->loop().simulatedTime() < until) frames(1);
+  }
+
+  void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+  void typeCount(const QString& text) { form->txtN->setText(text); }
+
+  void startWithCount(int n) {
+    typeCount(QString::number(n));
+    click(form->btnStart);
+  }
+
+  bool shown(const QWidget* w) const { return w->isVisibleTo(form.get()); }
+
+  double now = 1000.0;
+  int beeps = 0;
+  std::unique_ptr<Window> form;
+};
+
+}  // namespace gas::testing
