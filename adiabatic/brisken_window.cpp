@@ -74,6 +74,7 @@ BriskenWindow::BriskenWindow(QWidget* parent)
                       },
                   .volumeChanged = [this] { return gas_.LY != gas_.LY0; }}),
       wallClock_(gas::FrameClock::steadySeconds),
+      beep_(gas::PlayDing),
       openWebPage_(gas::OpenWebPage) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString());
@@ -183,6 +184,8 @@ void BriskenWindow::setWallClock(Clock clock) {
   frameClock_.setWallClock(wallClock_);
 }
 
+void BriskenWindow::setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
+
 void BriskenWindow::setWebPageOpener(WebPageOpener opener) { openWebPage_ = std::move(opener); }
 
 bool BriskenWindow::realRunGoingOn() const { return runState_ == RunState::RealRun; }
@@ -280,7 +283,7 @@ void BriskenWindow::refuseCount() {
   picH1->setForeColor(colours::blue);
   picH1Text.PrintLine(kRangeLine, QString::number(gas::kMinMolecules) + texts::kRangeTo +
                                       QString::number(gas::kMaxMolecules) + texts::kRangeLimited);
-  gas::PlayDing();
+  beep_();
   picH1->setForeColor(gas::buttonTextColour());
 }
 

@@ -44,6 +44,8 @@ class BriskenWindow : public gas::MainWindow {
 
   // Wall time for the frame clock; tests inject their own.
   void setWallClock(Clock clock);
+  // The refused-count sound, the ding; tests count it.
+  void setBeep(std::function<void()> beep);
   // What GetSource hands its address to; tests see the address instead of a browser opening.
   void setWebPageOpener(WebPageOpener opener);
 
@@ -122,6 +124,7 @@ class BriskenWindow : public gas::MainWindow {
   ProgressMessages progress_{*picB};
   gas::HistogramPanel histogram_;
   Clock wallClock_;
+  std::function<void()> beep_;
   WebPageOpener openWebPage_;
 };
 

@@ -3,17 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
-#include <QTemporaryDir>
-#include <QTest>
-#include <algorithm>
 #include <functional>
-#include <memory>
 
 #include "adiabatic/brisken_molecules.h"
 #include "adiabatic/brisken_window.h"
 #include "engine/piston.h"
 #include "presentation/sounds.h"
-#include "presentation/speed_setting.h"
+#include "tests/support/picture_pixels.h"
+#include "tests/support/window_driver.h"
 
 namespace brisken::testing {
 
@@ -32,35 +29,15 @@ inline const char* stageName(Stage s) {
   return "";
 }
 
-// Brisken's window after start-up, in its demonstration run, with wall time in the test's hands: frames()
-// advances it and lets the frame clock run the passes that are due, as the event loop would. The speed
-// factor is 1 (no HD.spd), the random numbers are seeded, and GetSource's address is caught.
-class BriskenWindowTest : public ::testing::Test {
+// Brisken's window after start-up, in its demonstration run; GetSource's address is caught in `opened`.
+class BriskenWindowTest : public gas::testing::WindowDriver<BriskenWindow> {
  protected:
-  static constexpr double kRedrawsPerSecond = gas::FrameClock::kRedrawsPerSecond;
-  static constexpr int kRedrawsPerTick = static_cast<int>(gas::FrameClock::kMaxOwedRedraws);
-  static constexpr std::uint64_t kSeed = 20240611;
   // Longer than a whole stroke of the piston takes (0.7 of its height at LY0 / 200 per time unit).
   static constexpr double kLongerThanAStroke = 200;
 
   void SetUp() override {
-    gas::setSoundsMuted(true);
-    form = std::make_unique<BriskenWindow>();
-    form->useSpeedSetting(gas::SpeedSetting(settings.path(), settings.path()));
-    form->setWallClock([this] { return now; });
+    WindowDriver::SetUp();
     form->setWebPageOpener([this](const QString& address) { opened << address; });
-    form->reseed(kSeed);
-    form->load();
-  }
-
-  // Lets n frames' worth of wall time pass, one bounded tick at a time.
-  void frames(int n) {
-    while (n > 0) {
-      const int k = std::min(n, kRedrawsPerTick);
-      now += k / kRedrawsPerSecond;
-      form->frameClock().tick();
-      n -= k;
-    }
   }
 
   // Runs a frame at a time until the condition holds; fails when it has not after `limit` of simulated time.
@@ -108,26 +85,12 @@ class BriskenWindowTest : public ::testing::Test {
     frames(3);
   }
 
-  void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
-
-  void typeCount(const QString& text) { form->txtN->setText(text); }
-
-  void startWithCount(int n) {
-    typeCount(QString::number(n));
-    click(form->btnStart);
-  }
-
-  bool shown(const QWidget* w) const { return w->isVisibleTo(form.get()); }
-
   QColor moleculeCentreColour(int k) const {
     const QPoint centre = moleculePixelCentre(gas(), k, form->display().piston_px_prev);
-    return form->picB->image().pixelColor(centre);
+    return gas::testing::pixelAt(*form->picB, centre.x(), centre.y());
   }
 
-  QTemporaryDir settings;
-  double now = 1000.0;
   QStringList opened;
-  std::unique_ptr<BriskenWindow> form;
 };
 
 inline const QColor kMagenta{255, 0, 255};

@@ -3,13 +3,12 @@
 
 #include "presentation/fonts.h"
 #include "tests/adiabatic/brisken_fixture.h"
-#include "tests/free_expansion/picture_pixels.h"
 
 namespace brisken::testing {
 namespace {
 
-using lunsett::testing::countPixels;
-using lunsett::testing::pixelAt;
+using gas::testing::countPixels;
+using gas::testing::pixelAt;
 
 struct ControlRow {
   const char* name;

@@ -129,14 +129,13 @@ class BriskenRefusedCount : public BriskenWindowTest, public ::testing::WithPara
 TEST_P(BriskenRefusedCount, ShowsTheRangeInBlueDingsAndLetsTheDemonstrationGoOn) {
   frames(3);
   const double x1 = form->gas().x[1];
-  const int dings = gas::soundRequests(gas::Sound::Ding);
   typeCount(QString::fromUtf8(GetParam().text));
   click(form->btnStart);
 
   EXPECT_EQ(form->runState(), RunState::Demonstration);
   EXPECT_EQ(form->btnStart->text(), QString::fromUtf8("開始"));
   EXPECT_EQ(form->gas().N, 150);
-  EXPECT_EQ(gas::soundRequests(gas::Sound::Ding), dings + 1);
+  EXPECT_EQ(beeps, 1);
   EXPECT_EQ(form->picH1Text.text(4), QString::fromUtf8("5～200に限ります。"));
   EXPECT_EQ(form->picH1Text.colour(4), kBlue);
   EXPECT_EQ(form->picH1->ForeColor(), QApplication::palette().color(QPalette::ButtonText));
@@ -154,6 +153,17 @@ INSTANTIATE_TEST_SUITE_P(OutOfRangeOrNotACount, BriskenRefusedCount,
                          ::testing::Values(RefusedCount{"Four", "4"}, RefusedCount{"TwoHundredAndOne", "201"},
                                            RefusedCount{"Letters", "ab"}, RefusedCount{"Empty", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BriskenRefusedCountSound, IsTheDing) {
+  gas::setSoundsMuted(true);
+  BriskenWindow form;
+  form.load();
+  const int dings = gas::soundRequests(gas::Sound::Ding);
+  form.txtN->setText(QStringLiteral("201"));
+  form.btnStart->click();
+  EXPECT_EQ(gas::soundRequests(gas::Sound::Ding), dings + 1);
+  form.endProgram();
+}
 
 TEST_F(BriskenWindowTest, EnterStartsTheRunAndThenShowsTheDistribution) {
   frames(3);
