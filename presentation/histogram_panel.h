@@ -40,7 +40,7 @@ class HistogramPanel {
   enum class State { Idle, Requested, Bars, LabelsDue, Curve, SecondCurve };
 
   static constexpr int kMaxBin = 100;  // the count tables hold bins -100..100
-  static constexpr int kShownBins = 20;  // bins -20..20 are cleared and drawn
+  static constexpr int kShownBins = 20;  // bins -20..20 are drawn
 
   // panels: the picture boxes the displays go to, panel z = 1 first. background: the molecule box's.
   HistogramPanel(const HistogramVariant& variant, std::vector<PictureBox*> panels, QColor background,

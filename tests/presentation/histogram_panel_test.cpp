@@ -1,0 +1,643 @@
+#include "presentation/histogram_panel.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "adiabatic/brisken_histogram.h"
+#include "adiabatic/brisken_layout.h"
+#include "engine/gas_state.h"
+#include "engine/rounding.h"
+#include "engine/velocity_snapshots.h"
+#include "equilibrium/corvale_histogram.h"
+#include "equilibrium/corvale_layout.h"
+#include "presentation/window_layout.h"
+#include "tests/presentation/surface_probe.h"
+
+namespace gas {
+namespace {
+
+using State = HistogramPanel::State;
+
+const QColor kBoxGrey{96, 96, 96};
+const QColor kWhite{255, 255, 255};
+const QColor kLeftOver{0, 0, 0};  // what the panels show before a histogram is drawn into them
+
+// A program's histogram: its variant, its panels as its window lays them out, its snapshot ring and the
+// speed scale of its starting velocities.
+struct ProgramHistogram {
+  const HistogramVariant* variant;
+  std::vector<ControlRect> panels;
+  int snapshotSlots;
+  double v0;
+};
+
+ProgramHistogram corvale() { return {&corvale::kHistogram, {corvale::layout::picH}, 20, 1.2}; }
+ProgramHistogram brisken() { return {&brisken::kHistogram, {brisken::layout::picH1, brisken::layout::picH2}, 10, 1.0}; }
+
+struct BinCount {
+  int bin;
+  int count;
+};
+
+// A display longer than any complete one has gone wrong.
+constexpr int kCallLimit = 1000;
+
+// A histogram on a program's panels, fed from a gas whose velocities the test sets, with hooks that
+// record when they are called.
+class HistogramRig {
+ public:
+  explicit HistogramRig(const ProgramHistogram& of, bool withHooks = true) : program(of), snapshots(of.snapshotSlots, 1) {
+    std::vector<PictureBox*> panels;
+    for (const ControlRect& rect : program.panels) {
+      auto box = std::make_unique<PictureBox>();
+      box->place(0, 0, rect.width, rect.height);
+      box->setBackColor(kLeftOver);
+      box->Cls();
+      panels.push_back(box.get());
+      boxes_.push_back(std::move(box));
+    }
+    HistogramHooks hooks;
+    if (withHooks) {
+      hooks.labelLines = [this](int z) {
+        events.push_back("lines " + std::to_string(z));
+        return labels;
+      };
+      hooks.beforeLabels = [this](int z) { events.push_back("before labels " + std::to_string(z)); };
+      hooks.volumeChanged = [this] { return volumeChanged; };
+    }
+    panel = std::make_unique<HistogramPanel>(*program.variant, panels, kBoxGrey, hooks);
+  }
+
+  double w() const { return program.variant->binWidthPerV0 * program.v0; }
+  double v0() const { return program.v0; }
+
+  // Molecule k gets (vx[k-1], vy[k-1]); slot 1 holds these velocities, as at loop preparation.
+  void setVelocities(const std::vector<double>& vx, const std::vector<double>& vy) {
+    gas.N = static_cast<int>(vx.size());
+    for (int k = 1; k <= gas.N; ++k) {
+      gas.vx[k] = vx[static_cast<std::size_t>(k - 1)];
+      gas.vy[k] = vy[static_cast<std::size_t>(k - 1)];
+    }
+    snapshots.reset(gas);
+  }
+
+  // Components at the centres of the bins, as many in each as given.
+  std::vector<double> inBins(const std::vector<BinCount>& bins) const {
+    std::vector<double> v;
+    for (const BinCount& b : bins) v.insert(v.end(), static_cast<std::size_t>(b.count), b.bin * w());
+    return v;
+  }
+
+  // Snapshots taken into slots 1..n; in the slots listed molecule 1 moves in y only, at the same speed.
+  void storeSnapshots(int n, const std::set<int>& molecule1AtRestInX = {}) {
+    const Velocity v1{gas.vx[1], gas.vy[1]};
+    for (int s = 1; s <= n; ++s) {
+      const bool atRest = molecule1AtRestInX.contains(s);
+      gas.vx[1] = atRest ? 0 : v1.vx;
+      gas.vy[1] = atRest ? std::hypot(v1.vx, v1.vy) : v1.vy;
+      snapshots.onRedraw(gas);
+    }
+    gas.vx[1] = v1.vx;
+    gas.vy[1] = v1.vy;
+  }
+
+  HistogramInput input() const { return {gas, snapshots, runCounter, program.v0}; }
+
+  void stepOnce(int z) { panel->step(z, input()); }
+
+  // Steps while the display is in the state; returns the calls made.
+  int stepWhile(State s, int z) {
+    int calls = 0;
+    while (panel->state() == s && calls < kCallLimit) {
+      stepOnce(z);
+      ++calls;
+    }
+    return calls;
+  }
+
+  int stepUntilIdle(int z) {
+    int calls = 0;
+    while (panel->state() != State::Idle && calls < kCallLimit) {
+      stepOnce(z);
+      ++calls;
+    }
+    return calls;
+  }
+
+  void stepUntil(State s, int z) {
+    for (int calls = 0; panel->state() != s && calls < kCallLimit; ++calls) stepOnce(z);
+    ASSERT_EQ(panel->state(), s);
+  }
+
+  // A whole display on panel z; returns the calls it took.
+  int display(int z) {
+    panel->request();
+    return stepUntilIdle(z);
+  }
+
+  // The panel a display with z goes to: Corvale has only one.
+  PictureBox& box(int z) { return *boxes_[static_cast<std::size_t>(std::min(z, static_cast<int>(boxes_.size())) - 1)]; }
+  QImage image(int z) { return box(z).image().copy(); }
+  QRgb pixel(int z, int x, int y) { return box(z).image().pixel(x, y); }
+
+  const ProgramHistogram program;
+  GasState gas;
+  VelocitySnapshots snapshots;
+  std::int64_t runCounter = 0;
+  QStringList labels;
+  bool volumeChanged = false;
+  std::vector<std::string> events;
+  std::unique_ptr<HistogramPanel> panel;
+
+ private:
+  std::vector<std::unique_ptr<PictureBox>> boxes_;
+};
+
+// Where two pictures differ: what was drawn in between.
+std::vector<QPoint> drawnBetween(const QImage& before, const QImage& after) {
+  std::vector<QPoint> drawn;
+  for (int y = 0; y < after.height(); ++y) {
+    for (int x = 0; x < after.width(); ++x) {
+      if (before.pixel(x, y) != after.pixel(x, y)) drawn.push_back({x, y});
+    }
+  }
+  return drawn;
+}
+
+std::vector<QPoint> pixelsIn(const QImage& image, const QColor& colour) {
+  std::vector<QPoint> found;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixel(x, y) == colour.rgb()) found.push_back({x, y});
+    }
+  }
+  return found;
+}
+
+bool anyIn(const QImage& image, const std::vector<QPoint>& points, const QColor& colour) {
+  return std::any_of(points.begin(), points.end(), [&](QPoint q) { return image.pixel(q) == colour.rgb(); });
+}
+
+int topRow(const std::vector<QPoint>& points) {
+  int top = kCallLimit;
+  for (const QPoint& p : points) top = std::min(top, p.y());
+  return top;
+}
+
+// The topmost point in a column, or none.
+std::optional<int> topRowInColumn(const std::vector<QPoint>& points, int x) {
+  std::optional<int> top;
+  for (const QPoint& p : points) {
+    if (p.x() == x && (!top || p.y() < *top)) top = p.y();
+  }
+  return top;
+}
+
+// Every molecule moving with speed v0 at 0.6 v0 in x and 0.8 v0 in y.
+void moveAllAlike(HistogramRig& rig, int n) {
+  rig.setVelocities(std::vector<double>(static_cast<std::size_t>(n), 0.6 * rig.v0()),
+                    std::vector<double>(static_cast<std::size_t>(n), 0.8 * rig.v0()));
+}
+
+int binnedComponents(const HistogramPanel& panel) {
+  int sum = 0;
+  for (int k = -HistogramPanel::kMaxBin; k <= HistogramPanel::kMaxBin; ++k) sum += panel.totalCount(k);
+  return sum;
+}
+
+TEST(HistogramCounting, SnapshotsInUseVerticalScaleAndCurveAmplitude) {
+  const struct {
+    const char* name;
+    ProgramHistogram program;
+    int n;
+    std::int64_t runCounter;
+    int snapshotsTaken;
+    std::set<int> molecule1AtRest;
+    int K;
+    int cmax;
+    double A;
+  } cases[] = {
+      {"Corvale at the start", corvale(), 150, 0, 0, {}, 1, 156, 21.157},
+      {"Corvale before any collision counts only the first slot", corvale(), 150, 0, 20, {}, 1, 156, 21.157},
+      {"Corvale with all twenty slots filled", corvale(), 150, 37, 20, {}, 20, 3128, 423.14},
+      {"Corvale with five slots filled", corvale(), 150, 37, 5, {}, 5, 782, 105.79},
+      {"Corvale takes the highest slot in which molecule 1 moves", corvale(), 150, 37, 7, {2, 3, 4, 5, 6}, 7, 1095,
+       148.10},
+      {"Corvale with molecule 1 at rest in every slot", corvale(), 150, 37, 20,
+       {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}, 1, 156, 21.157},
+      {"Brisken with all ten slots filled", brisken(), 150, 900, 10, {}, 10, 450, 338.51},
+      {"Brisken with five molecules rounds half counts to even", brisken(), 5, 0, 0, {}, 1, 1, 1.1284},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HistogramRig rig(c.program);
+    moveAllAlike(rig, c.n);
+    rig.storeSnapshots(c.snapshotsTaken, c.molecule1AtRest);
+    rig.runCounter = c.runCounter;
+    rig.display(1);
+    EXPECT_EQ(rig.panel->snapshotsCounted(), c.K);
+    EXPECT_EQ(rig.panel->cmax(), c.cmax);
+    EXPECT_NEAR(rig.panel->amplitude(), c.A, 0.01);
+    EXPECT_EQ(binnedComponents(*rig.panel), 2 * c.n * c.K) << "every component of every slot in use";
+    EXPECT_NEAR(rig.panel->meanSquareSpeed(), c.program.v0 * c.program.v0, 1e-12);
+  }
+}
+
+// With v0 = 8 the bins are exactly one unit wide, so that halfway values are exact.
+TEST(HistogramCounting, ComponentsGoToTheNearestBinTiesToEvenAndBeyondTheTablesNowhere) {
+  const struct {
+    const char* name;
+    double v;
+    std::optional<int> bin;
+  } cases[] = {
+      {"halfway above an even bin", 2.5, 2},   {"halfway below an even bin", 3.5, 4},
+      {"halfway, negative", -2.5, -2},         {"halfway, negative, odd below", -3.5, -4},
+      {"halfway from zero", 0.5, 0},           {"halfway from zero, negative", -0.5, 0},
+      {"just below halfway", 2.4999, 2},       {"just above halfway", 2.5001, 3},
+      {"last shown bin", 19.5, 20},            {"first shown bin", -20.5, -20},
+      {"last bin of the table", 100.5, 100},   {"beyond the table", 100.6, std::nullopt},
+      {"beyond the table, negative", -101, std::nullopt}, {"far beyond", 1e300, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ProgramHistogram program = corvale();
+    program.v0 = 8;
+    HistogramRig rig(program);
+    ASSERT_EQ(rig.w(), 1.0);
+    rig.setVelocities({c.v}, {c.v});
+    rig.display(2);
+    if (c.bin) {
+      EXPECT_EQ(rig.panel->xCount(*c.bin), 1);
+      EXPECT_EQ(rig.panel->yCount(*c.bin), 1);
+      EXPECT_EQ(rig.panel->totalCount(*c.bin), 2);
+      EXPECT_EQ(binnedComponents(*rig.panel), 2);
+    } else {
+      EXPECT_EQ(binnedComponents(*rig.panel), 0);
+    }
+  }
+}
+
+// Corvale's panel: bins one pitch G = round(225 / 40) = 6 apart about x0 = round(112.5) = 112, bin k in
+// columns 6k + 109 .. 6k + 114; a display stacks a bin's x components on its y components.
+TEST(CorvaleHistogram, BinsAreSixPixelsWideAboutColumn112AndStackXOnY) {
+  HistogramRig rig(corvale());
+  ASSERT_EQ(rig.box(1).innerWidth(), 225);
+  const int H = rig.box(1).innerHeight();
+  const std::vector<int> bins = {-18, -11, -3, 1, 8, 17};  // no two side by side
+  std::vector<BinCount> each;
+  for (int k : bins) each.push_back({k, 25});
+  rig.setVelocities(rig.inBins(each), rig.inBins(each));
+  rig.display(2);
+  ASSERT_EQ(rig.panel->cmax(), 156);
+  const double P = static_cast<double>(H) / rig.panel->cmax();
+  const int inYPart = nearest(H - 10 * P);  // 25 y components under 25 x components
+  const int inXPart = nearest(H - 40 * P);
+  const int aboveBar = nearest(H - 55 * P);
+  for (int k : bins) {
+    SCOPED_TRACE(k);
+    for (int x : {6 * k + 109, 6 * k + 114}) {
+      EXPECT_EQ(rig.pixel(1, x, inYPart), corvale::kHistogram.yBar.rgb()) << x;
+      EXPECT_EQ(rig.pixel(1, x, inXPart), corvale::kHistogram.xBar.rgb()) << x;
+      EXPECT_EQ(rig.pixel(1, x, aboveBar), kBoxGrey.rgb()) << x;
+    }
+    for (int x : {6 * k + 108, 6 * k + 115}) EXPECT_EQ(rig.pixel(1, x, inXPart), kBoxGrey.rgb()) << x;
+  }
+}
+
+// Bins -20..19 are drawn one a call: on the 225-pixel panel bin -19 reaches column 0 and bin 19 columns
+// 223 and 224.
+TEST(CorvaleHistogram, ADisplayDrawsBinsMinus19To19AsFarAsThePanelReaches) {
+  HistogramRig rig(corvale());
+  const std::vector<BinCount> edges = {{-19, 40}, {19, 40}, {0, 70}};
+  rig.setVelocities(rig.inBins(edges), rig.inBins(edges));
+  rig.display(2);
+  const int row = rig.box(1).innerHeight() - 60;  // in the y part of both bars
+  EXPECT_EQ(rig.pixel(1, 0, row), corvale::kHistogram.yBar.rgb());
+  EXPECT_EQ(rig.pixel(1, 1, row), kBoxGrey.rgb());
+  EXPECT_EQ(rig.pixel(1, 223, row), corvale::kHistogram.yBar.rgb());
+  EXPECT_EQ(rig.pixel(1, 224, row), corvale::kHistogram.yBar.rgb());
+  EXPECT_EQ(rig.pixel(1, 222, row), kBoxGrey.rgb());
+}
+
+// At the start of a run every molecule moves right with speed v0: N counts in bin round(v0 / w) = 8 in the
+// x colour and N in bin 0 in the y colour, about 96 % of the panel high, all in one call.
+TEST(CorvaleHistogram, TheInitialPictureIsDrawnWholeInOneCall) {
+  HistogramRig rig(corvale());
+  rig.setVelocities(std::vector<double>(150, rig.v0()), std::vector<double>(150, 0.0));
+  rig.panel->request();
+  rig.panel->drawInitialAtOnce(rig.input());
+  EXPECT_EQ(rig.panel->state(), State::Requested) << "the display state is left alone";
+  EXPECT_EQ(rig.panel->cmax(), 156);
+  EXPECT_EQ(rig.panel->xCount(8), 150);
+  EXPECT_EQ(rig.panel->yCount(0), 150);
+
+  const int H = rig.box(1).innerHeight();
+  const int top = nearest(H - 150.0 * H / 156);
+  EXPECT_NEAR(top, 0.04 * H, 1);
+  for (const auto& [bin, colour] : {std::pair{8, corvale::kHistogram.xBar}, std::pair{0, corvale::kHistogram.yBar}}) {
+    SCOPED_TRACE(bin);
+    for (int x : {6 * bin + 109, 6 * bin + 114}) {
+      EXPECT_EQ(rig.pixel(1, x, top + 1), colour.rgb()) << x;
+      EXPECT_EQ(rig.pixel(1, x, H / 2 + 40), colour.rgb()) << x;
+      EXPECT_EQ(rig.pixel(1, x, top - 2), kBoxGrey.rgb()) << x;
+    }
+    EXPECT_EQ(rig.pixel(1, 6 * bin + 108, H / 2 + 40), kBoxGrey.rgb());
+    EXPECT_EQ(rig.pixel(1, 6 * bin + 115, H / 2 + 40), kBoxGrey.rgb());
+  }
+  // The mark at v = 0 stands on the bottom edge over the y bar.
+  EXPECT_EQ(rig.pixel(1, 112, H - 3), corvale::kHistogram.tick.rgb());
+}
+
+// In bin 3, 40 x and 60 y components: a display stacks the x part on the y part up to 100 counts; the
+// initial picture stands both on the bottom edge, the y bar over the x bar, up to 60 counts.
+TEST(CorvaleHistogram, BarArrangement) {
+  const struct {
+    const char* name;
+    bool atOnce;
+    QColor at30, at80, at105;  // the colour 30, 80 and 105 counts above the bottom edge
+  } cases[] = {
+      {"a display stacks x on y", false, corvale::kHistogram.yBar, corvale::kHistogram.xBar, kBoxGrey},
+      {"the initial picture draws y over x", true, corvale::kHistogram.yBar, kBoxGrey, kBoxGrey},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HistogramRig rig(corvale());
+    rig.setVelocities(rig.inBins({{3, 40}, {-6, 110}}), rig.inBins({{3, 60}, {10, 90}}));
+    if (c.atOnce) {
+      rig.panel->drawInitialAtOnce(rig.input());
+    } else {
+      rig.display(2);
+    }
+    const int H = rig.box(1).innerHeight();
+    const double P = static_cast<double>(H) / rig.panel->cmax();
+    const int column = 6 * 3 + 111;
+    EXPECT_EQ(rig.pixel(1, column, nearest(H - 30 * P)), c.at30.rgb());
+    EXPECT_EQ(rig.pixel(1, column, nearest(H - 80 * P)), c.at80.rgb());
+    EXPECT_EQ(rig.pixel(1, column, nearest(H - 105 * P)), c.at105.rgb());
+  }
+}
+
+// Brisken's bars are outlines over bins -20..20 in a user scale of the bins across: bin -20 shows its
+// right edge at the panel's left, bin 20 its left edge at the right.
+TEST(BriskenHistogram, ADisplayOutlinesBinsMinus20To20) {
+  HistogramRig rig(brisken());
+  const std::vector<BinCount> x = {{-20, 30}, {20, 30}, {0, 30}, {-10, 30}, {10, 30}};
+  const std::vector<BinCount> y = {{-15, 30}, {15, 30}, {-5, 30}, {5, 30}, {-2, 30}};
+  rig.setVelocities(rig.inBins(x), rig.inBins(y));
+  rig.display(1);
+  ASSERT_EQ(rig.panel->cmax(), 45);
+  const int W = rig.box(1).innerWidth();
+  const int H = rig.box(1).innerHeight();
+  const int row = H - H / 3;  // half way up the bars of 30 counts
+  const QRgb green = brisken::kHistogram.allBar.rgb();
+  const auto greenIn = [&](double fromBin, double toBin) {
+    for (int px = nearest((fromBin + 20) * W / 40); px <= nearest((toBin + 20) * W / 40); ++px) {
+      if (px >= 0 && px < W && rig.pixel(1, px, row) == green) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(greenIn(-19.7, -19.3)) << "bin -20";
+  EXPECT_TRUE(greenIn(19.3, 19.7)) << "bin 20";
+  EXPECT_TRUE(greenIn(-0.7, -0.3)) << "bin 0, left edge";
+  EXPECT_TRUE(greenIn(0.3, 0.7)) << "bin 0, right edge";
+  EXPECT_FALSE(greenIn(-0.15, 0.15)) << "bin 0 is an outline";
+  EXPECT_FALSE(greenIn(-1.4, -0.85)) << "bin -1 is empty";
+  EXPECT_FALSE(greenIn(-19.0, -18.6)) << "bin -19 is empty";
+}
+
+// The curve drawn over the bars has its peak at v = 0, A counts above the bottom edge: with every slot
+// filled 423.14 of 3128 counts on Corvale's 458 pixels, 338.51 of 450 on Brisken's 215.
+TEST(HistogramCurve, PeaksAtTheCentreAtTheExpectedCountOfBinZero) {
+  const struct {
+    const char* name;
+    ProgramHistogram program;
+    int z;
+    double peakPixels;
+  } cases[] = {{"Corvale", corvale(), 2, 61.96},
+               {"Brisken, start distribution", brisken(), 1, 161.74},
+               {"Brisken, current distribution", brisken(), 2, 161.74}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HistogramRig rig(c.program);
+    moveAllAlike(rig, 150);
+    rig.storeSnapshots(c.program.snapshotSlots);
+    rig.runCounter = 1;
+    rig.panel->request();
+    rig.stepUntil(State::Curve, c.z);
+    const QImage beforeCurve = rig.image(c.z);
+    rig.stepUntilIdle(c.z);
+    const std::vector<QPoint> curve = drawnBetween(beforeCurve, rig.image(c.z));
+    ASSERT_FALSE(curve.empty());
+    const int W = rig.box(c.z).innerWidth();
+    const int H = rig.box(c.z).innerHeight();
+    EXPECT_NEAR(topRow(curve), H - c.peakPixels, 2);
+    double columns = 0;
+    int onTop = 0;
+    for (const QPoint& q : curve) {
+      if (q.y() != topRow(curve)) continue;
+      columns += q.x();
+      ++onTop;
+    }
+    EXPECT_NEAR(columns / onTop, W / 2.0, 2);
+    EXPECT_TRUE(anyIn(rig.box(c.z).image(), curve, c.program.variant->curve));
+  }
+}
+
+// On the current distribution after a compression the curve at the measured temperature follows: with a
+// mean square speed of 2 v0^2 it is 1/sqrt(2) as high and sqrt(2) as wide as the first.
+TEST(BriskenHistogram, TheSecondCurveFollowsOnlyOnTheCurrentDistributionAfterAVolumeChange) {
+  const struct {
+    const char* name;
+    int z;
+    bool volumeChanged;
+    bool secondCurve;
+  } cases[] = {
+      {"current distribution after a volume change", 2, true, true},
+      {"current distribution with the piston at the top", 2, false, false},
+      {"start distribution after a volume change", 1, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HistogramRig rig(brisken());
+    rig.setVelocities(std::vector<double>(150, rig.v0()), std::vector<double>(150, rig.v0()));
+    rig.volumeChanged = c.volumeChanged;
+    rig.panel->request();
+    rig.stepUntil(State::Curve, c.z);
+    const QImage beforeCurves = rig.image(c.z);
+    EXPECT_EQ(rig.stepWhile(State::Curve, c.z), 200);
+    const QImage afterFirst = rig.image(c.z);
+    EXPECT_EQ(rig.panel->state(), c.secondCurve ? State::SecondCurve : State::Idle);
+    EXPECT_EQ(rig.stepWhile(State::SecondCurve, c.z), c.secondCurve ? 200 : 0);
+    const std::vector<QPoint> first = drawnBetween(beforeCurves, afterFirst);
+    const std::vector<QPoint> second = drawnBetween(afterFirst, rig.image(c.z));
+    ASSERT_FALSE(first.empty());
+    if (!c.secondCurve) {
+      EXPECT_TRUE(second.empty());
+      continue;
+    }
+    ASSERT_FALSE(second.empty());
+    EXPECT_NEAR(rig.panel->meanSquareSpeed(), 2.0, 1e-12);
+    const int H = rig.box(c.z).innerHeight();
+    const double firstPeak = H - topRow(first);
+    const double secondPeak = H - topRow(second);
+    EXPECT_NEAR(secondPeak / firstPeak, 1 / std::sqrt(2.0), 0.03) << "lower";
+    const int W = rig.box(c.z).innerWidth();
+    for (int bin : {-10, 10}) {  // far out on the tails the wider curve stands higher
+      const int column = nearest((bin + 20) * W / 40.0);
+      const auto firstTop = topRowInColumn(first, column);
+      const auto secondTop = topRowInColumn(second, column);
+      ASSERT_TRUE(firstTop && secondTop) << bin;
+      EXPECT_LT(*secondTop, *firstTop - 5) << bin;
+    }
+    EXPECT_TRUE(anyIn(rig.box(c.z).image(), second, brisken::kHistogram.secondCurveColour));
+  }
+}
+
+TEST(HistogramDisplay, TakesOneCallPerBarAndCurveSegment) {
+  const struct {
+    const char* name;
+    ProgramHistogram program;
+    bool withHooks;
+    int z;
+    bool volumeChanged;
+    int calls;
+  } cases[] = {
+      {"Corvale: 1 + 40 + 1 + 160", corvale(), true, 2, false, 202},
+      {"Brisken, start distribution: 1 + 41 + 1 + 200", brisken(), true, 1, true, 243},
+      {"Brisken, current distribution, piston at the top", brisken(), true, 2, false, 243},
+      {"Brisken, current distribution after a volume change: + 200", brisken(), true, 2, true, 443},
+      {"Brisken without hooks", brisken(), false, 2, true, 243},
+      {"Corvale without hooks", corvale(), false, 2, false, 202},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HistogramRig rig(c.program, c.withHooks);
+    moveAllAlike(rig, 150);
+    rig.volumeChanged = c.volumeChanged;
+    EXPECT_FALSE(rig.panel->shown());
+    rig.stepOnce(c.z);
+    EXPECT_EQ(rig.panel->state(), State::Idle) << "nothing happens before a request";
+    EXPECT_EQ(rig.display(c.z), c.calls);
+    EXPECT_TRUE(rig.panel->shown());
+    EXPECT_EQ(rig.panel->storedPanel(), c.z);
+    rig.panel->reset();
+    EXPECT_FALSE(rig.panel->shown());
+  }
+}
+
+// A request during a display starts it again from counting: the panel is cleared, and the new display
+// takes all its calls and leaves the picture of an uninterrupted one.
+TEST(HistogramDisplay, ARequestDuringADisplayRestartsItAtCounting) {
+  const struct {
+    const char* name;
+    ProgramHistogram program;
+    int z;
+    State interrupted;
+    int restartZ;
+    int calls;
+  } cases[] = {
+      {"Corvale while drawing bars", corvale(), 2, State::Bars, 2, 202},
+      {"Corvale with the labels due", corvale(), 2, State::LabelsDue, 2, 202},
+      {"Corvale while drawing the curve", corvale(), 2, State::Curve, 2, 202},
+      {"Brisken during the second curve, restarted on the other panel", brisken(), 2, State::SecondCurve, 1, 243},
+      {"Brisken during the second curve", brisken(), 2, State::SecondCurve, 2, 443},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HistogramRig uninterrupted(c.program);
+    HistogramRig rig(c.program);
+    for (HistogramRig* r : {&uninterrupted, &rig}) {
+      r->setVelocities(r->inBins({{-3, 50}, {2, 100}}), r->inBins({{0, 75}, {5, 75}}));
+      r->volumeChanged = true;
+    }
+    uninterrupted.display(c.restartZ);
+
+    rig.panel->request();
+    rig.stepUntil(c.interrupted, c.z);
+    rig.stepOnce(c.z);
+    rig.panel->request();
+    rig.stepOnce(c.restartZ);
+    EXPECT_EQ(rig.panel->state(), State::Bars);
+    EXPECT_EQ(rig.panel->storedPanel(), c.restartZ);
+    EXPECT_EQ(surface_probe::inkedPixels(rig.box(c.restartZ).image(), kBoxGrey), 0);
+    EXPECT_EQ(1 + rig.stepUntilIdle(c.restartZ), c.calls);
+    EXPECT_TRUE(rig.image(c.restartZ) == uninterrupted.image(c.restartZ));
+  }
+}
+
+// The label's lines come from the program: the first with its cell's top-left at the anchor, a share of the
+// panel's interior, the second 1.2 digit heights lower, in white.
+TEST(HistogramLabels, PrintsTheProgramsLinesAtTheAnchor) {
+  const struct {
+    const char* name;
+    ProgramHistogram program;
+    bool atOnce;
+    int z;
+    QStringList lines;
+    double anchorX, anchorY;  // shares of the interior
+  } cases[] = {
+      {"Corvale's initial picture", corvale(), true, 1, {"はじめの", " 速度分布"}, 0.1, 0.5},
+      {"Corvale's display after collisions", corvale(), false, 2, {"平均衝突回数 ", "   12.0"}, 0.1, 0.5},
+      {"Corvale's display before any collision", corvale(), false, 2, {}, 0.1, 0.5},
+      {"Brisken's start distribution", brisken(), false, 1, {"はじめの", " 速度分布"}, 0.65, 0.2},
+      {"Brisken's current distribution", brisken(), false, 2, {"現在の", " 速度分布"}, 0.65, 0.2},
+  };
+  PictureBox ruler;
+  ruler.place(0, 0, 100, 100);
+  ruler.setFontSize(12);
+  const double lineHeight = ruler.TextHeight(QStringLiteral("1"));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HistogramRig rig(c.program);
+    moveAllAlike(rig, 150);
+    rig.labels = c.lines;
+    if (c.atOnce) {
+      rig.panel->drawInitialAtOnce(rig.input());
+    } else {
+      rig.display(c.z);
+    }
+    const std::vector<std::string> expectedEvents = {"before labels " + std::to_string(c.z),
+                                                     "lines " + std::to_string(c.z)};
+    EXPECT_EQ(rig.events, expectedEvents);
+
+    const QImage& image = rig.box(c.z).image();
+    const std::vector<QPoint> white = pixelsIn(image, kWhite);
+    if (c.lines.isEmpty()) {
+      EXPECT_TRUE(white.empty());
+      continue;
+    }
+    ASSERT_FALSE(white.empty());
+    const double x0 = c.anchorX * image.width();
+    const double y0 = c.anchorY * image.height();
+    const auto rowsInLine = [&](int line) {
+      const double top = y0 + 1.2 * lineHeight * line;
+      return std::count_if(white.begin(), white.end(), [&](QPoint q) { return q.y() >= top && q.y() < top + lineHeight; });
+    };
+    int left = image.width(), top = image.height(), bottom = 0;
+    for (const QPoint& q : white) {
+      left = std::min(left, q.x());
+      top = std::min(top, q.y());
+      bottom = std::max(bottom, q.y());
+    }
+    EXPECT_GE(left, x0 - 1);
+    EXPECT_LE(left, x0 + lineHeight / 2);
+    EXPECT_GE(top, y0);
+    EXPECT_GT(rowsInLine(0), 0);
+    EXPECT_GT(rowsInLine(1), 0);
+    EXPECT_LT(bottom, y0 + 2.2 * lineHeight);
+  }
+}
+
+}  // namespace
+}  // namespace gas
