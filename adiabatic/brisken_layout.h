@@ -27,4 +27,22 @@ inline constexpr gas::ControlRect picB = gas::twips(3480, 3345, 11760, 7860);
 // The molecule box's interior, which fixes the box in molecule diameters.
 inline constexpr gas::BoxPixels kMoleculeBox = gas::interiorOf(layout::picB);
 
+// Point sizes; every face is Meiryo except the count box's.
+namespace points {
+inline constexpr double form = 12;
+inline constexpr double control = 12;          // lblN, btnDsp, btnPause, btnEnd, GetSource, lblPercent
+inline constexpr double panel = 14.25;         // picC, picH(1), picB, lblMsg and btnStart, bold
+inline constexpr double currentPanel = 9.75;   // picH(2), bold
+inline constexpr double captionStrip = 12;     // picL, bold
+inline constexpr double speedButton = 11.25;   // cmdSpeed
+inline constexpr double countBox = 15.75;      // txtN, bold Courier New
+inline constexpr double prompts = 14;          // the prompts in the histogram panels
+inline constexpr double titleGrowth = 1.2;     // the introduction's title against picC's size
+}  // namespace points
+
+// User scales of the text panels.
+inline constexpr gas::PanelScale kIntroductionScale{-3, -1, 60, 7.2};
+inline constexpr gas::PanelScale kStartPanelScale{-0.5, -0.8, 12.5, 5.5};
+inline constexpr gas::PanelScale kCurrentPanelScale{-1.5, -0.8, 12.5, 5.5};
+
 }  // namespace brisken

@@ -28,8 +28,10 @@ void showMolecules(gas::PictureBox& picB, const gas::GasState& gas, MoleculeDisp
                    bool demonstrationRun) {
   const double width = picB.ScaleWidth();
   picB.Box(0, state.piston_px, width, picB.ScaleHeight(), state.col_back, true);
+  // The face goes down with the piston over every row it has passed since the last redraw, so that a
+  // redraw that comes after a move of more than the face's height leaves no stripe of old picture behind.
   if (state.piston_px > state.piston_px_prev) {
-    picB.Box(0, state.piston_px - kPistonFaceRows, width, state.piston_px - 1, gas::buttonFaceColour(), true);
+    picB.Box(0, state.piston_px_prev - kPistonFaceRows, width, state.piston_px - 1, gas::buttonFaceColour(), true);
   }
   state.piston_px_prev = state.piston_px;
   const gas::MoleculeColours& unselected = demonstrationRun ? kDemonstration : kMolecule;

@@ -22,8 +22,8 @@ QPoint moleculePixelCentre(const gas::GasState& gas, int k, int piston_px);
 // The molecule under a click at pixel (X, Y) of the box, read against the piston of the last redraw.
 int moleculeUnderClick(const gas::GasState& gas, double r, double X, double Y, int piston_px_prev);
 
-// Repaints the gas region under the piston whole, with the piston's face when it has come down since the
-// last redraw, and draws the molecules: magenta in the idle demonstration run, the selected one in amber.
+// Repaints the gas region under the piston whole, with the piston's face, two rows high, carried down over
+// the rows the piston has passed when it has come down since the last redraw, and draws the molecules: magenta in the idle demonstration run, the selected one in amber.
 void showMolecules(gas::PictureBox& picB, const gas::GasState& gas, MoleculeDisplayState& state,
                    bool demonstrationRun);
 

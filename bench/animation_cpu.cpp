@@ -1,14 +1,19 @@
-// Starts Lunsett with 200 molecules, breaks the wall, and reports the processor time the program used per
-// second of wall time while it animated for ten seconds.
+// Starts a program with 200 molecules in the state where it animates the most — Lunsett with the wall
+// broken, Brisken with the piston compressing the gas — and reports the processor time the program used
+// per second of wall time while it animated for ten seconds. The program is named on the command line
+// (lunsett, the default, or brisken).
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
+#include "adiabatic/brisken_window.h"
+#include "free_expansion/lunsett_window.h"
 #include "presentation/fonts.h"
 #include "presentation/frame_clock.h"
-#include "free_expansion/lunsett_window.h"
 #include "presentation/sounds.h"
 
 namespace {
@@ -24,17 +29,36 @@ double processorSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The window loaded and driven into its busiest state with kMolecules molecules.
+std::unique_ptr<gas::MainWindow> busyWindow(const char* program) {
+  if (std::strcmp(program, "brisken") == 0) {
+    auto form = std::make_unique<brisken::BriskenWindow>();
+    form->load();
+    form->txtN->setText(QString::number(kMolecules));
+    form->btnStart->click();
+    form->btnPause->click();
+    return form;
+  }
+  auto form = std::make_unique<lunsett::LunsettWindow>();
+  form->load();
+  form->txtN->setText(QString::number(kMolecules));
+  form->btnStart->click();
+  form->btnBreak->click();
+  return form;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  const char* program = argc > 1 ? argv[1] : "lunsett";
+  if (std::strcmp(program, "lunsett") != 0 && std::strcmp(program, "brisken") != 0) {
+    std::fprintf(stderr, "unknown program: %s (lunsett, brisken)\n", program);
+    return 2;
+  }
   gas::installFontSubstitutions();
   gas::setSoundsMuted(true);
-  lunsett::LunsettWindow form;
-  form.load();
-  form.txtN->setText(QString::number(kMolecules));
-  form.btnStart->click();
-  form.btnBreak->click();
+  const std::unique_ptr<gas::MainWindow> form = busyWindow(program);
 
   double cpuAtStart = 0;
   double wallAtStart = 0;
@@ -42,17 +66,18 @@ int main(int argc, char** argv) {
   QTimer::singleShot(kWarmUpMs, [&] {
     cpuAtStart = processorSeconds();
     wallAtStart = gas::FrameClock::steadySeconds();
-    redrawsAtStart = form.loop().redraws();
+    redrawsAtStart = form->loop().redraws();
   });
   QTimer::singleShot(kWarmUpMs + kMeasuredMs, [&] {
     const double wall = gas::FrameClock::steadySeconds() - wallAtStart;
     const double cpu = processorSeconds() - cpuAtStart;
-    std::printf("{\"molecules\": %d, \"wall_seconds\": %.3f, \"cpu_seconds\": %.3f, "
-                "\"cpu_share_of_one_core\": %.4f, \"redraws_per_wall_second\": %.1f, \"platform\": \"%s\"}\n",
-                form.gas().N, wall, cpu, cpu / wall, (form.loop().redraws() - redrawsAtStart) / wall,
-                qPrintable(QGuiApplication::platformName()));
-    form.endProgram();
+    std::printf("{\"program\": \"%s\", \"molecules\": %d, \"wall_seconds\": %.3f, \"cpu_seconds\": %.3f, "
+                "\"cpu_share_of_one_core\": %.4f, \"redraws_per_wall_second\": %.1f, \"piston_moving\": %s, "
+                "\"platform\": \"%s\"}\n",
+                program, form->gas().N, wall, cpu, cpu / wall, (form->loop().redraws() - redrawsAtStart) / wall,
+                form->gas().vp != 0 ? "true" : "false", qPrintable(QGuiApplication::platformName()));
+    form->endProgram();
   });
-  QObject::connect(&form, &gas::MainWindow::programEnded, &app, &QApplication::quit);
+  QObject::connect(form.get(), &gas::MainWindow::programEnded, &app, &QApplication::quit);
   return QApplication::exec();
 }

@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QStringList>
+#include <QStyle>
+#include <QTextLayout>
 
 #include "presentation/fonts.h"
 
@@ -25,6 +28,25 @@ QLabel* makeLabel(QWidget* parent, const QString& caption, const ControlRect& at
   label->setFont(font);
   place(label, at);
   return label;
+}
+
+void wrapCaption(QPushButton* button) {
+  const QString caption = button->text();
+  const int frame = button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+  QTextLayout layout(caption, button->font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);
+  layout.setTextOption(option);
+  QStringList lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(button->width() - 2 * frame);
+    QString text = caption.mid(line.textStart(), line.textLength());
+    while (text.endsWith(QLatin1Char(' '))) text.chop(1);
+    lines << text;
+  }
+  layout.endLayout();
+  button->setText(lines.join(QLatin1Char('\n')));
 }
 
 void setTextColour(QWidget* label, const QColor& colour) {

@@ -22,6 +22,10 @@ QFont meiryo(double points, bool bold = false);
 QPushButton* makeButton(QWidget* parent, const QString& caption, const ControlRect& at, const QFont& font);
 QLabel* makeLabel(QWidget* parent, const QString& caption, const ControlRect& at, const QFont& font);
 
+// Breaks the button's caption into lines that fit its width, at blanks where it can, as the platform's
+// buttons wrap a long caption; trailing blanks of a line are dropped.
+void wrapCaption(QPushButton* button);
+
 // A label's text colour.
 void setTextColour(QWidget* label, const QColor& colour);
 

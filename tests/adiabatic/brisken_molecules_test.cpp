@@ -118,14 +118,17 @@ TEST_F(BriskenMoleculeBox, MagentaOnlyInTheDemonstrationRun) {
   }
 }
 
-// The gas region below the piston is repainted whole; the piston face only when the piston has come down
-// since the last redraw.
+// The gas region below the piston is repainted whole; the piston face, two rows high, only when the piston
+// has come down since the last redraw, and then over every row it has passed, however far that was.
 TEST_F(BriskenMoleculeBox, RepaintsTheGasRegionAndTheFaceOfADescendingPiston) {
   const struct {
     const char* name;
     int previous, current;
     bool face;
-  } cases[] = {{"compression", 80, 100, true}, {"expansion", 100, 80, false}, {"at rest", 90, 90, false}};
+  } cases[] = {{"compression by a row", 80, 81, true},
+               {"compression by many rows", 80, 100, true},
+               {"expansion", 100, 80, false},
+               {"at rest", 90, 90, false}};
   const QRgb face = QApplication::palette().color(QPalette::Button).rgb();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -136,12 +139,12 @@ TEST_F(BriskenMoleculeBox, RepaintsTheGasRegionAndTheFaceOfADescendingPiston) {
     state.piston_px = c.current;
     redraw();
     EXPECT_EQ(state.piston_px_prev, c.current);
+    const int firstFaceRow = c.face ? c.previous - 2 : c.current;
     for (const int x : {0, size.width / 2, size.width - 1}) {
       EXPECT_EQ(pixel({x, c.current}), rgb(kBlack));
       EXPECT_EQ(pixel({x, size.height - 1}), rgb(kBlack));
-      EXPECT_EQ(pixel({x, c.current - 1}), c.face ? face : rgb(kGrey));
-      EXPECT_EQ(pixel({x, c.current - 2}), c.face ? face : rgb(kGrey));
-      EXPECT_EQ(pixel({x, c.current - 3}), rgb(kGrey));
+      for (int row = firstFaceRow; row < c.current; ++row) EXPECT_EQ(pixel({x, row}), face) << "row " << row;
+      EXPECT_EQ(pixel({x, firstFaceRow - 1}), rgb(kGrey));
     }
   }
 }
@@ -150,6 +153,7 @@ TEST_F(BriskenMoleculeBox, DrawsTheGasUnderThePiston) {
   const gas::ProgramVariant& v = gas::variant(gas::Program::Brisken);
   gas.LY = 0.5 * gas.LY0;
   state.piston_px = size.height - gas::pistonBoxHeightPx(gas, v, size.height);
+  state.piston_px_prev = state.piston_px;  // the piston stood there at the last redraw already
   gas.N = 2;
   gas.x[1] = 3;
   gas.y[1] = gas.LY;  // touching the piston

@@ -1,0 +1,400 @@
+#include "adiabatic/brisken_window.h"
+
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "adiabatic/brisken_colours.h"
+#include "adiabatic/brisken_histogram.h"
+#include "adiabatic/brisken_layout.h"
+#include "adiabatic/brisken_rules.h"
+#include "adiabatic/brisken_texts.h"
+#include "adiabatic/caption_strip.h"
+#include "adiabatic/source_address.h"
+#include "adiabatic/volume_percentage.h"
+#include "engine/piston.h"
+#include "engine/rounding.h"
+#include "presentation/fonts.h"
+#include "presentation/sounds.h"
+#include "presentation/web_page.h"
+#include "presentation/window_kit.h"
+
+namespace brisken {
+
+namespace {
+
+QFont controlFont() { return gas::meiryo(points::control); }
+
+constexpr double kTitleLine = -0.5;
+constexpr double kFirstIntroductionLine = 1;
+// The range message goes on the line below the prompts.
+constexpr double kRangeLine = 4;
+// The prompts at the start of the real run and in picH(2) stand 0.8 of a line apart.
+constexpr std::array<double, 6> kSpacedLines{0, 0.8, 1.6, 2.4, 3.2, 4};
+
+// A button in its own face colour.
+void setFaceColour(QPushButton* button, const QColor& colour) {
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::Button, colour);
+  button->setPalette(palette);
+}
+
+// A label inside a picture box stands where the layout says, measured from the box's interior.
+void placeInside(QWidget* label, const gas::ControlRect& at) {
+  gas::place(label, {at.left + gas::kPictureBoxBorder, at.top + gas::kPictureBoxBorder, at.width, at.height});
+}
+
+template <std::size_t n>
+void printSpacedLines(gas::TextPanel& panel, const std::array<QString, n>& lines) {
+  static_assert(n <= kSpacedLines.size());
+  for (std::size_t i = 0; i < n; ++i) panel.PrintLine(kSpacedLines[i], lines[i]);
+}
+
+}  // namespace
+
+BriskenWindow::BriskenWindow(QWidget* parent)
+    : MainWindow(gas::variant(gas::Program::Brisken), kWindowRules, parent),
+      picH2(new gas::PictureBox(this)),
+      picL(new gas::PictureBox(this, gas::PictureBox::Border::None)),
+      picH1(new gas::PictureBox(this)),
+      lblN(gas::makeLabel(this, texts::kCountLabel, layout::lblN, controlFont())),
+      btnDsp(gas::makeButton(this, texts::kShowDistribution, layout::btnDsp, controlFont())),
+      btnPause(gas::makeButton(this, texts::kCompressExpand, layout::btnPause, controlFont())),
+      GetSource(gas::makeLabel(this, texts::kGetSource, layout::GetSource, controlFont())),
+      picC(new gas::PictureBox(this)),
+      lblMsg(new gas::CaptionLabel(picC)),
+      lblPercent(new gas::CaptionLabel(texts::kFullVolume, picC)),
+      picB(new gas::PictureBox(this)),
+      histogram_(kHistogram, {picH1, picH2}, colours::moleculeBoxBack,
+                 {.labelLines = [](int z) {
+                    return QStringList{z == 1 ? texts::kInitial : texts::kCurrent, texts::kSpeedDistribution};
+                  },
+                  .beforeLabels =
+                      [this](int z) {
+                        if (z == 1) preparePanelForCurrentDistribution();
+                      },
+                  .volumeChanged = [this] { return gas_.LY != gas_.LY0; }}),
+      wallClock_(gas::FrameClock::steadySeconds),
+      beep_(gas::PlayDing),
+      openWebPage_(gas::OpenWebPage) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QString());
+  setFont(gas::meiryo(points::form));
+  placeControls();
+
+  frameClock_.setWallClock(wallClock_);
+  // The molecules are drawn once a tick, for the last redraw of the tick: the screen shows only that one.
+  loop_.hooks.redraw = [this](double) {
+    moleculesDue_ = true;
+    emit redrawn();
+  };
+  loop_.hooks.pistonStopped = [this] { onPistonStopped(); };
+  loop_.hooks.pistonMoved = [this] { onPistonMoved(); };
+  connect(&frameClock_, &gas::FrameClock::ticked, this, [this] {
+    if (!moleculesDue_) return;
+    moleculesDue_ = false;
+    showMolecules();
+  });
+  frameClock_.setDriver({
+      .pass = [this] { return loop_.pass(); },
+      .afterPass =
+          [this] {
+            stepHistogram();
+            if (restartRequested_) prepareRun();
+          },
+      .paused = {},
+  });
+
+  connect(btnPause, &QPushButton::clicked, this, &BriskenWindow::onPistonClicked);
+  connect(btnDsp, &QPushButton::clicked, this, &BriskenWindow::onDistributionClicked);
+  connect(picH1, &gas::PictureBox::Click, this, &BriskenWindow::onHistogramPanelClicked);
+  connect(picH2, &gas::PictureBox::Click, this, &BriskenWindow::onHistogramPanelClicked);
+  connect(picB, &gas::PictureBox::MouseDown, this,
+          [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { onMoleculeBoxPressed(x, y); });
+  GetSource->installEventFilter(this);
+}
+
+void BriskenWindow::placeControls() {
+  gas::place(picH2, layout::picH2);
+  picH2->setFontName(gas::kMeiryo);
+  picH2->setFontSize(points::currentPanel);
+  picH2->setFontBold(true);
+
+  gas::place(picL, layout::picL);
+  picL->setFontName(gas::kMeiryo);
+  picL->setFontSize(points::captionStrip);
+  picL->setFontBold(true);
+  picL->setBackColor(gas::buttonFaceColour());
+  drawCaptionStrip(*picL);
+
+  gas::place(picH1, layout::picH1);
+  picH1->setFontName(gas::kMeiryo);
+  picH1->setFontSize(points::panel);
+  picH1->setFontBold(true);
+
+  gas::place(hsbN, layout::hsbN);
+  txtN->setFont(gas::makeFont(gas::kCourierNew, points::countBox, true));
+  gas::place(txtN, layout::txtN);
+
+  gas::wrapCaption(btnDsp);
+  setFaceColour(btnDsp, colours::commandButton);
+  setFaceColour(btnPause, colours::commandButton);
+
+  btnStart->setText(texts::kStart);
+  btnStart->setFont(gas::meiryo(points::panel, true));
+  gas::place(btnStart, layout::btnStart);
+
+  btnEnd->setText(texts::kRestart);
+  btnEnd->setFont(controlFont());
+  gas::place(btnEnd, layout::btnEnd);
+
+  cmdSpeed->setText(texts::kSpeed);
+  cmdSpeed->setFont(gas::meiryo(points::speedButton));
+  gas::place(cmdSpeed, layout::cmdSpeed);
+
+  GetSource->setWordWrap(true);
+  GetSource->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  GetSource->setAutoFillBackground(true);
+
+  gas::place(picC, layout::picC);
+  picC->setFontName(gas::kMeiryo);
+  picC->setFontSize(points::panel);
+  picC->setFontBold(true);
+  picC->setBackColor(gas::buttonFaceColour());
+
+  lblMsg->setFont(gas::meiryo(points::panel, true));
+  placeInside(lblMsg, layout::lblMsg);
+  gas::setTextColour(lblMsg, colours::title);
+  lblPercent->setFont(controlFont());
+  placeInside(lblPercent, layout::lblPercent);
+
+  gas::place(picB, layout::picB);
+  picB->setBackColor(colours::moleculeBoxBack);
+  picB->setForeColor(colours::moleculeBoxFore);
+  picB->setFontName(gas::kMeiryo);
+  picB->setFontSize(points::panel);
+  picB->setFontBold(true);
+  picB->Cls();
+
+  gas::setTabOrder({picB, btnEnd, btnStart, btnPause, lblN, txtN, picH1, picC, picH2, btnDsp, hsbN, cmdSpeed, picL,
+                    lblMsg, lblPercent, GetSource});
+}
+
+void BriskenWindow::setWallClock(Clock clock) {
+  wallClock_ = std::move(clock);
+  frameClock_.setWallClock(wallClock_);
+}
+
+void BriskenWindow::setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
+
+void BriskenWindow::setWebPageOpener(WebPageOpener opener) { openWebPage_ = std::move(opener); }
+
+bool BriskenWindow::realRunGoingOn() const { return runState_ == RunState::RealRun; }
+
+void BriskenWindow::load() {
+  // The speed factor, the count box and the scroll bar are set up by the common frame.
+  display_.col_back = colours::gasBack;
+  picB->ScalePixels();
+  box_ = {gas::nearest(picB->ScaleWidth()), gas::nearest(picB->ScaleHeight())};
+  gas::configureBox(gas_, variant(), box_);
+  gas_.N = variant().startCount;
+
+  if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
+  show();
+  prepareRun();
+}
+
+void BriskenWindow::prepareRun() {
+  restartRequested_ = false;
+  runState_ = RunState::Idle;
+  firstCommand_ = true;
+  histogram_.reset();
+  currentDistributionShown_ = false;
+  progress_.reset();
+  btnStart->setText(texts::kStart);
+
+  // The piston back at rest at the top, with the molecules placed anew under it.
+  loop_.startNewRun(box_, gas_.N, random_, speedFactor());
+  currentHeight_ = box_.height;
+  display_.piston_px = 0;
+  display_.piston_px_prev = 0;
+  display_.sel_mol = 0;
+  lblPercent->setCaption(texts::kFullVolume);
+  // A restart in mid-travel leaves no status behind: the piston is at rest now.
+  lblMsg->setCaption(QString());
+
+  showIntroduction();
+  showCountPrompt();
+  picL->hide();
+  picH2->setBackColor(gas::buttonFaceColour());
+  picH2Text.Cls();
+  showMolecules();
+
+  btnStart->show();
+  hsbN->show();
+  btnStart->setFocus();
+  btnEnd->hide();
+  btnPause->hide();
+  btnDsp->hide();
+
+  onStartClicked();
+}
+
+void BriskenWindow::showIntroduction() {
+  picCText.Cls();
+  gas::setScale(*picC, kIntroductionScale);
+  const double size = picC->FontSize();
+  picC->setForeColor(colours::title);
+  picC->setFontSize(size * points::titleGrowth);
+  picCText.PrintLine(kTitleLine, QString(texts::kTitleIndent, QLatin1Char(' ')) + texts::kTitle);
+  picC->setFontSize(size);
+  picC->setForeColor(gas::buttonTextColour());
+  picCText.PrintLines(kFirstIntroductionLine, texts::kIntroduction);
+}
+
+void BriskenWindow::showCountPrompt() {
+  picH1->setBackColor(gas::buttonFaceColour());
+  picH1->setForeColor(gas::buttonTextColour());
+  picH1Text.Cls();
+  picH1->setFontSize(points::prompts);
+  gas::setScale(*picH1, kStartPanelScale);
+  picH1Text.PrintLines(0, texts::kChooseCount);
+}
+
+void BriskenWindow::onStartClicked() {
+  switch (runState_) {
+    case RunState::Idle:
+      runState_ = RunState::Demonstration;
+      if (!frameClock_.isRunning()) frameClock_.start();
+      return;
+    case RunState::Demonstration:
+      if (const std::optional<int> count = startCount()) {
+        startRealRun(*count);
+      } else {
+        refuseCount();
+      }
+      return;
+    case RunState::RealRun:
+      // The start button is hidden for the whole real run.
+      return;
+  }
+}
+
+void BriskenWindow::refuseCount() {
+  picH1->setForeColor(colours::blue);
+  picH1Text.PrintLine(kRangeLine, QString::number(gas::kMinMolecules) + texts::kRangeTo +
+                                      QString::number(gas::kMaxMolecules) + texts::kRangeLimited);
+  beep_();
+  picH1->setForeColor(gas::buttonTextColour());
+}
+
+void BriskenWindow::startRealRun(int count) {
+  runState_ = RunState::RealRun;
+  btnStart->setText(texts::kEnd);
+  btnStart->hide();
+  picL->show();
+  hsbN->hide();
+  btnPause->show();
+  btnEnd->show();
+  btnDsp->show();
+  btnDsp->setFocus();
+
+  picH1Text.Cls();
+  picH1->setFontSize(points::prompts);
+  printSpacedLines(picH1Text, texts::kDistributionHere);
+
+  // With the same count the demonstration's molecules simply go on as the real run.
+  if (count == gas_.N) return;
+  picB->Cls();
+  loop_.startNewRun(box_, count, random_, speedFactor());
+}
+
+void BriskenWindow::onPistonClicked() {
+  loop_.pistonCommand();
+  if (firstCommand_) {
+    histogram_.request();
+    histogram_.step(1, histogramInput());
+    firstCommand_ = false;
+  }
+  gas::PlayChimes();
+  if (gas_.vp < 0) {
+    lblMsg->setCaption(texts::kCompressing);
+  } else if (gas_.vp > 0) {
+    lblMsg->setCaption(texts::kExpanding);
+  } else {
+    lblMsg->setCaption(QString());
+  }
+  btnDsp->setFocus();
+}
+
+void BriskenWindow::onDistributionClicked() { histogram_.request(); }
+
+void BriskenWindow::onHistogramPanelClicked() {
+  if (!btnDsp->isVisibleTo(this)) return;
+  histogram_.request();
+  btnDsp->setFocus();
+}
+
+void BriskenWindow::onMoleculeBoxPressed(double X, double Y) {
+  const int hit = moleculeUnderClick(gas_, variant().r, X, Y, display_.piston_px_prev);
+  if (hit != 0) display_.sel_mol = hit;
+}
+
+void BriskenWindow::onPistonStopped() {
+  lblMsg->setCaption(QString());
+  gas::PlayNotify();
+  stoppedThisPass_ = true;
+}
+
+void BriskenWindow::onPistonMoved() {
+  currentHeight_ = gas::pistonBoxHeightPx(gas_, variant(), box_.height);
+  display_.piston_px = box_.height - currentHeight_;
+  // The pass that stops the piston still shows where it got to.
+  if (gas_.vp != 0 || stoppedThisPass_) showPercentage();
+  stoppedThisPass_ = false;
+  progress_.showDue(gas_, currentDistributionShown_);
+}
+
+void BriskenWindow::showPercentage() {
+  const QString text = volumePercentageText(gas_.LY, gas_.LY0);
+  if (lblPercent->text() != text) lblPercent->setCaption(text);
+}
+
+void BriskenWindow::showMolecules() {
+  brisken::showMolecules(*picB, gas_, display_, runState_ == RunState::Demonstration);
+}
+
+void BriskenWindow::stepHistogram() {
+  const gas::HistogramPanel::State state = histogram_.state();
+  if (state == gas::HistogramPanel::State::Idle) return;
+  const int z = firstCommand_ ? 1 : 2;
+  if (state == gas::HistogramPanel::State::Requested && z == 2) currentDistributionShown_ = true;
+  histogram_.step(z, histogramInput());
+}
+
+void BriskenWindow::preparePanelForCurrentDistribution() {
+  picH2->setFontSize(points::prompts);
+  picH2->setForeColor(gas::buttonTextColour());
+  gas::setScale(*picH2, kCurrentPanelScale);
+  picH2Text.Cls();
+  if (firstCommand_) {
+    printSpacedLines(picH2Text, texts::kPressToCompress);
+  } else {
+    printSpacedLines(picH2Text, texts::kCurrentDistributionHere);
+  }
+}
+
+gas::HistogramInput BriskenWindow::histogramInput() const {
+  return {.gas = gas_, .snapshots = loop_.snapshots(), .runCounter = loop_.resolvedEvents(), .v0 = variant().v0};
+}
+
+bool BriskenWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == GetSource && event->type() == QEvent::MouseButtonRelease &&
+      GetSource->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint())) {
+    // The desktop's answer is not waited for: a browser that fails to open says nothing.
+    openWebPage_(sourceAddress());
+    return true;
+  }
+  return MainWindow::eventFilter(watched, event);
+}
+
+}  // namespace brisken

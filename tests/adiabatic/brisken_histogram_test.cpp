@@ -1,0 +1,122 @@
+#include <set>
+
+#include "tests/adiabatic/brisken_fixture.h"
+
+namespace brisken::testing {
+namespace {
+
+using State = gas::HistogramPanel::State;
+
+class BriskenHistograms : public BriskenWindowTest {
+ protected:
+  // Runs until the display under way is finished; returns every state it went through.
+  std::set<State> finishDisplay() {
+    std::set<State> seen{form->histogram().state()};
+    EXPECT_TRUE(runUntil([&] {
+      seen.insert(form->histogram().state());
+      return form->histogram().state() == State::Idle;
+    }));
+    return seen;
+  }
+
+  QStringList linesOf(const gas::TextPanel& panel) const {
+    QStringList lines;
+    for (const auto& [y, line] : panel.lines()) lines << line.text;
+    return lines;
+  }
+};
+
+TEST_F(BriskenHistograms, BeforeTheFirstPistonCommandDisplaysGoToTheStartPanel) {
+  reach(Stage::RealRun);
+  const QImage before = form->picH1->image();
+  click(form->btnDsp);
+  EXPECT_EQ(form->histogram().state(), State::Requested);
+  frames(1);
+  EXPECT_EQ(form->histogram().storedPanel(), 1);
+  const std::set<State> seen = finishDisplay();
+  EXPECT_FALSE(seen.count(State::SecondCurve));
+  EXPECT_NE(form->picH1->image(), before);
+  EXPECT_EQ(linesOf(form->picH2Text),
+            QStringList({QString::fromUtf8("[圧縮/膨張]ボタンを"), QString::fromUtf8("押すと，断熱圧縮を"),
+                         QString::fromUtf8("開始します。")}));
+  EXPECT_FALSE(form->currentDistributionShown());
+}
+
+TEST_F(BriskenHistograms, TheFirstPressDrawsTheStartDistributionAndASecondPressDoesNot) {
+  reach(Stage::RealRun);
+  click(form->btnDsp);
+  finishDisplay();
+  const QImage earlier = form->picH1->image();
+
+  click(form->btnPause);
+  EXPECT_FALSE(form->firstCommandPending());
+  EXPECT_EQ(form->histogram().state(), State::Bars) << "counted and started at once";
+  EXPECT_EQ(form->histogram().storedPanel(), 1);
+  EXPECT_TRUE(form->histogram().shown());
+  finishDisplay();
+  EXPECT_EQ(form->histogram().storedPanel(), 1);
+  EXPECT_EQ(linesOf(form->picH2Text),
+            QStringList({QString::fromUtf8("現在の速度分布を"), QString::fromUtf8("ここに表示できます。")}));
+  const QImage start = form->picH1->image();
+  EXPECT_NE(start, earlier) << "drawn again from the snapshots of this moment";
+
+  click(form->btnPause);
+  EXPECT_EQ(form->histogram().state(), State::Idle);
+  frames(60);
+  EXPECT_EQ(form->histogram().state(), State::Idle);
+  EXPECT_EQ(form->picH1->image(), start);
+}
+
+TEST_F(BriskenHistograms, AfterTheFirstPistonCommandDisplaysGoToTheCurrentPanelWithASecondCurve) {
+  reach(Stage::AtTheBottom);
+  const QImage start = form->picH1->image();
+  const QImage before = form->picH2->image();
+  click(form->btnDsp);
+  frames(1);
+  EXPECT_EQ(form->histogram().storedPanel(), 2);
+  const std::set<State> seen = finishDisplay();
+  EXPECT_TRUE(seen.count(State::SecondCurve)) << "the volume differs from the start";
+  EXPECT_GT(form->histogram().meanSquareSpeed(), 1.5) << "the compressed gas is hotter";
+  EXPECT_NE(form->picH2->image(), before);
+  EXPECT_EQ(form->picH1->image(), start) << "the start distribution stays beside it";
+}
+
+TEST_F(BriskenHistograms, BackAtTheTopTheCurrentDisplayHasOneCurve) {
+  reach(Stage::Expanding);
+  ASSERT_TRUE(runUntilThePistonStops());
+  ASSERT_EQ(form->gas().LY, form->gas().LY0);
+  click(form->btnDsp);
+  const std::set<State> seen = finishDisplay();
+  EXPECT_TRUE(seen.count(State::Curve));
+  EXPECT_FALSE(seen.count(State::SecondCurve));
+}
+
+// A click on either histogram panel asks for a display, as btnDsp does, while btnDsp is shown.
+struct PanelClick {
+  const char* name;
+  Stage stage;
+  bool panel1;
+  bool requests;
+};
+
+class BriskenPanelClick : public BriskenWindowTest, public ::testing::WithParamInterface<PanelClick> {};
+
+TEST_P(BriskenPanelClick, RequestsADisplayWhileTheDistributionButtonIsShown) {
+  reach(GetParam().stage);
+  frames(600);  // any display of the first press is over
+  ASSERT_EQ(form->histogram().state(), State::Idle);
+  click(GetParam().panel1 ? form->picH1 : form->picH2);
+  EXPECT_EQ(form->histogram().state() == State::Requested, GetParam().requests);
+  if (GetParam().requests) {
+    EXPECT_EQ(form->focusWidget(), form->btnDsp);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Panels, BriskenPanelClick,
+                         ::testing::Values(PanelClick{"StartPanelInTheDemonstration", Stage::Demonstration, true, false},
+                                           PanelClick{"StartPanelInTheRealRun", Stage::RealRun, true, true},
+                                           PanelClick{"CurrentPanelWhileCompressing", Stage::Compressing, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace brisken::testing

@@ -1,0 +1,188 @@
+#include <QFontInfo>
+#include <functional>
+
+#include "presentation/fonts.h"
+#include "tests/adiabatic/brisken_fixture.h"
+
+namespace brisken::testing {
+namespace {
+
+using gas::testing::countPixels;
+using gas::testing::pixelAt;
+
+struct ControlRow {
+  const char* name;
+  std::function<QWidget*(BriskenWindow&)> control;
+  QRect geometry;  // in the parent's pixels: lblMsg and lblPercent stand inside picC's 2-pixel frame
+  const char* caption;
+  int fontPixels;  // point sizes as at 96 dpi
+  bool bold;
+  const char* face;
+};
+
+QString captionOf(QWidget* w) {
+  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+  return {};
+}
+
+// btnDsp's caption is too long for one line of its button and wraps at the blank, as buttons wrap.
+class BriskenControls : public BriskenWindowTest, public ::testing::WithParamInterface<ControlRow> {};
+
+TEST_P(BriskenControls, StandWhereTheyBelongWithTheirFontAndCaption) {
+  const ControlRow& row = GetParam();
+  QWidget* w = row.control(*form);
+  EXPECT_EQ(w->geometry(), row.geometry);
+  EXPECT_EQ(w->font().pixelSize(), row.fontPixels);
+  EXPECT_EQ(w->font().bold(), row.bold);
+  EXPECT_EQ(w->font().family(), gas::substitutedFamily(QString::fromUtf8(row.face)));
+  EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, BriskenControls,
+    ::testing::Values(
+        ControlRow{"txtN", [](BriskenWindow& f) { return f.txtN; }, {25, 512, 45, 32}, "150", 21, true, "Courier New"},
+        ControlRow{"lblN", [](BriskenWindow& f) { return f.lblN; }, {81, 520, 112, 24}, "気体分子の個数", 16, false, "メイリオ"},
+        ControlRow{"btnDsp", [](BriskenWindow& f) { return f.btnDsp; }, {18, 552, 173, 52}, "現在の速度分布を表示\n(Enter)", 16,
+                   false, "メイリオ"},
+        ControlRow{"btnStart", [](BriskenWindow& f) { return f.btnStart; }, {1, 611, 58, 33}, "開始", 19, true, "メイリオ"},
+        ControlRow{"btnPause", [](BriskenWindow& f) { return f.btnPause; }, {64, 611, 90, 33}, "圧縮/膨張", 16, false, "メイリオ"},
+        ControlRow{"btnEnd", [](BriskenWindow& f) { return f.btnEnd; }, {158, 611, 69, 33}, "再実行", 16, false, "メイリオ"},
+        ControlRow{"cmdSpeed", [](BriskenWindow& f) { return f.cmdSpeed; }, {1, 657, 106, 41}, "スピード調整", 15, false,
+                   "メイリオ"},
+        ControlRow{"GetSource", [](BriskenWindow& f) { return f.GetSource; }, {15, 705, 205, 51},
+                   " このソフトウェアのソース   ファイルを取得する", 16, false, "メイリオ"},
+        ControlRow{"lblMsg", [](BriskenWindow& f) { return f.lblMsg; }, {471, 182, 237, 27}, "", 19, true, "メイリオ"},
+        ControlRow{"lblPercent", [](BriskenWindow& f) { return f.lblPercent; }, {717, 190, 58, 24}, "100 %", 16, false,
+                   "メイリオ"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct PanelRow {
+  const char* name;
+  std::function<gas::PictureBox*(BriskenWindow&)> panel;
+  QRect geometry;
+  QSize interior;
+  double points;
+};
+
+class BriskenPanels : public BriskenWindowTest, public ::testing::WithParamInterface<PanelRow> {};
+
+TEST_P(BriskenPanels, StandWhereTheyBelongWithTheirFont) {
+  const PanelRow& row = GetParam();
+  gas::PictureBox* box = row.panel(*form);
+  EXPECT_EQ(box->geometry(), row.geometry);
+  EXPECT_EQ(QSize(box->innerWidth(), box->innerHeight()), row.interior);
+  EXPECT_EQ(box->FontName(), gas::kMeiryo);
+  EXPECT_EQ(box->FontSize(), row.points);
+  EXPECT_TRUE(box->FontBold());
+}
+
+// picH(1) shows its prompts at 14 points from the start; picL has no frame.
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, BriskenPanels,
+    ::testing::Values(PanelRow{"picH2", [](BriskenWindow& f) { return f.picH2; }, {3, 3, 228, 219}, {224, 215}, 9.75},
+                      PanelRow{"picL", [](BriskenWindow& f) { return f.picL; }, {3, 223, 227, 32}, {227, 32}, 12},
+                      PanelRow{"picH1", [](BriskenWindow& f) { return f.picH1; }, {2, 254, 234, 219}, {230, 215}, 14},
+                      PanelRow{"picC", [](BriskenWindow& f) { return f.picC; }, {230, 0, 786, 220}, {782, 216}, 14.25},
+                      PanelRow{"picB", [](BriskenWindow& f) { return f.picB; }, {232, 223, 784, 524}, {780, 520}, 14.25}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BriskenWindowTest, WindowHasItsNameClientAreaFontAndCountBar) {
+  EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
+  EXPECT_EQ(form->size(), QSize(1016, 760));
+  EXPECT_EQ(form->font().pixelSize(), 16);
+  EXPECT_EQ(form->hsbN->geometry(), QRect(18, 485, 194, 19));
+  EXPECT_EQ(form->hsbN->minimum(), 5);
+  EXPECT_EQ(form->hsbN->maximum(), 200);
+  EXPECT_EQ(form->hsbN->singleStep(), 1);
+  EXPECT_EQ(form->hsbN->pageStep(), 10);
+  EXPECT_EQ(form->hsbN->value(), 150);
+  EXPECT_EQ(form->gas().N, 150);
+}
+
+TEST_F(BriskenWindowTest, ColoursOfTheButtonsLabelsAndMoleculeBox) {
+  const QColor lavender(192, 192, 255);
+  EXPECT_EQ(form->btnPause->palette().color(QPalette::Button), lavender);
+  EXPECT_EQ(form->btnDsp->palette().color(QPalette::Button), lavender);
+  EXPECT_EQ(form->lblMsg->palette().color(QPalette::WindowText), kDarkBlue);
+  EXPECT_EQ(form->GetSource->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+  EXPECT_EQ(form->GetSource->palette().color(QPalette::WindowText),
+            QApplication::palette().color(QPalette::WindowText));
+  EXPECT_EQ(form->picB->BackColor(), QColor(96, 96, 96));
+}
+
+TEST_F(BriskenWindowTest, TabGoesThroughTheFocusableControlsInTheWindowsDesignOrder) {
+  const std::vector<QWidget*> design{form->picB,     form->btnEnd, form->btnStart, form->btnPause, form->lblN,
+                                     form->txtN,     form->picH1,  form->picC,     form->picH2,    form->btnDsp,
+                                     form->hsbN,     form->cmdSpeed, form->picL,   form->lblMsg,   form->lblPercent,
+                                     form->GetSource};
+  std::vector<QWidget*> focusable;
+  for (QWidget* w : design) {
+    if (w->focusPolicy() & Qt::TabFocus) focusable.push_back(w);
+  }
+  ASSERT_GE(focusable.size(), 6u);
+  std::vector<QWidget*> chain;
+  QWidget* w = focusable.front();
+  do {
+    if (std::find(focusable.begin(), focusable.end(), w) != focusable.end()) chain.push_back(w);
+    w = w->nextInFocusChain();
+  } while (w != focusable.front());
+  EXPECT_EQ(chain, focusable);
+}
+
+TEST_F(BriskenWindowTest, BoxIsFixedFromTheMoleculeBoxInterior) {
+  EXPECT_EQ(form->moleculeBox().width, 780);
+  EXPECT_EQ(form->moleculeBox().height, 520);
+  EXPECT_DOUBLE_EQ(form->gas().LX, 780 / 16.0 - 1);
+  EXPECT_DOUBLE_EQ(form->gas().LY0, 520 / 16.0 - 1);
+  EXPECT_DOUBLE_EQ(form->gas().LY, form->gas().LY0);
+  EXPECT_DOUBLE_EQ(form->gas().vpmax, form->gas().LY0 / 200);
+  EXPECT_EQ(form->currentHeight(), 520);
+}
+
+TEST_F(BriskenWindowTest, IntroductionNamesTheExperimentAndPromptsForTheCount) {
+  const gas::TextPanel& c = form->picCText;
+  EXPECT_EQ(c.text(-0.5), QString::fromUtf8("      《 気体の断熱圧縮/断熱膨張 》"));
+  EXPECT_EQ(c.colour(-0.5), kDarkBlue);
+  EXPECT_DOUBLE_EQ(c.fontSize(-0.5), 14.25 * 1.2);
+  const char* const lines[] = {
+      "気体を断熱圧縮 (あるいは) 断熱膨張すると，",
+      "気体分子の振舞いはどう変わるでしょうか ? ",
+      " ･･･ その様子をシミュレーションにより観察しましょう。",
+      "このプログラムは，気体分子を剛体球と考えて，",
+      "弾性衝突を正確に取扱うことにより，",
+      "シミュレーションを実行します。",
+  };
+  for (int line = 1; line <= 6; ++line) {
+    EXPECT_EQ(c.text(line), QString::fromUtf8(lines[line - 1]));
+    EXPECT_EQ(c.colour(line), QApplication::palette().color(QPalette::ButtonText));
+    EXPECT_DOUBLE_EQ(c.fontSize(line), 14.25);
+  }
+  EXPECT_DOUBLE_EQ(form->picC->ScaleLeft(), -3);
+  EXPECT_DOUBLE_EQ(form->picC->ScaleTop(), -1);
+  EXPECT_DOUBLE_EQ(form->picC->ScaleWidth(), 63);
+  EXPECT_DOUBLE_EQ(form->picC->ScaleHeight(), 8.2);
+
+  const gas::TextPanel& h1 = form->picH1Text;
+  const char* const prompts[] = {"気体分子の個数を", "指定して，", "開始ボタンを", "押して下さい。"};
+  for (int line = 0; line < 4; ++line) {
+    EXPECT_EQ(h1.text(line), QString::fromUtf8(prompts[line]));
+    EXPECT_DOUBLE_EQ(h1.fontSize(line), 14);
+  }
+  EXPECT_EQ(pixelAt(*form->picH1, 2, 200), QApplication::palette().color(QPalette::Button));
+  EXPECT_EQ(pixelAt(*form->picH2, 2, 200), QApplication::palette().color(QPalette::Button));
+  EXPECT_DOUBLE_EQ(form->picH1->ScaleLeft(), -0.5);
+  EXPECT_DOUBLE_EQ(form->picH1->ScaleWidth(), 13);
+  EXPECT_DOUBLE_EQ(form->picH1->ScaleHeight(), 6.3);
+}
+
+TEST_F(BriskenWindowTest, CaptionStripNamesTheVelocityComponentsInDarkBlue) {
+  reach(Stage::RealRun);
+  ASSERT_TRUE(shown(form->picL));
+  EXPECT_GT(countPixels(*form->picL, kDarkBlue), 100);
+}
+
+}  // namespace
+}  // namespace brisken::testing

@@ -1,0 +1,291 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QUrl>
+#include <array>
+#include <vector>
+
+#include "engine/time_step.h"
+#include "tests/adiabatic/brisken_fixture.h"
+
+namespace brisken::testing {
+namespace {
+
+struct StateRow {
+  Stage stage;
+  RunState runState;
+  const char* startCaption;
+  bool startShown;
+  bool runButtonsShown;  // btnPause, btnEnd, btnDsp
+  bool stripShown;       // picL
+  bool countBarShown;
+  const char* focused;   // the control with the keyboard focus
+  const char* status;    // lblMsg
+  double pistonVelocitySign;
+  QColor molecules;      // unselected molecules
+};
+
+class BriskenStates : public BriskenWindowTest, public ::testing::WithParamInterface<StateRow> {};
+
+TEST_P(BriskenStates, ShowWhatTheStateCallsFor) {
+  const StateRow& row = GetParam();
+  reach(row.stage);
+
+  EXPECT_EQ(form->runState(), row.runState);
+  EXPECT_EQ(form->realRunGoingOn(), row.runState == RunState::RealRun);
+  EXPECT_EQ(form->btnStart->text(), QString::fromUtf8(row.startCaption));
+  EXPECT_EQ(shown(form->btnStart), row.startShown);
+  EXPECT_EQ(shown(form->btnPause), row.runButtonsShown);
+  EXPECT_EQ(shown(form->btnEnd), row.runButtonsShown);
+  EXPECT_EQ(shown(form->btnDsp), row.runButtonsShown);
+  EXPECT_EQ(shown(form->picL), row.stripShown);
+  EXPECT_EQ(shown(form->hsbN), row.countBarShown);
+  for (QWidget* always : {static_cast<QWidget*>(form->txtN), static_cast<QWidget*>(form->lblN),
+                          static_cast<QWidget*>(form->cmdSpeed), static_cast<QWidget*>(form->GetSource)}) {
+    EXPECT_TRUE(shown(always)) << always->metaObject()->className();
+  }
+  ASSERT_NE(form->focusWidget(), nullptr);
+  EXPECT_EQ(form->focusWidget(), row.focused == std::string("btnStart") ? static_cast<QWidget*>(form->btnStart)
+                                                                         : static_cast<QWidget*>(form->btnDsp));
+  EXPECT_EQ(form->lblMsg->text(), QString::fromUtf8(row.status));
+  EXPECT_EQ((form->gas().vp > 0) - (form->gas().vp < 0), row.pistonVelocitySign);
+  frames(1);
+  for (int k = 1; k <= form->gas().N; ++k) EXPECT_EQ(moleculeCentreColour(k), row.molecules) << "molecule " << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryState, BriskenStates,
+    ::testing::Values(
+        StateRow{Stage::Demonstration, RunState::Demonstration, "開始", true, false, false, true, "btnStart", "", 0, kMagenta},
+        StateRow{Stage::RealRun, RunState::RealRun, "終了", false, true, true, false, "btnDsp", "", 0, kCyan},
+        StateRow{Stage::Compressing, RunState::RealRun, "終了", false, true, true, false, "btnDsp", "《 断熱圧縮しています 》", -1,
+                 kCyan},
+        StateRow{Stage::AtTheBottom, RunState::RealRun, "終了", false, true, true, false, "btnDsp", "", 0, kCyan},
+        StateRow{Stage::Expanding, RunState::RealRun, "終了", false, true, true, false, "btnDsp", "《 断熱膨張しています 》", 1,
+                 kCyan},
+        StateRow{Stage::Restarted, RunState::Demonstration, "開始", true, false, false, true, "btnStart", "", 0, kMagenta}),
+    [](const auto& info) { return std::string(stageName(info.param.stage)); });
+
+TEST_F(BriskenWindowTest, StartWithTheSameCountLetsTheDemonstrationGoOnAsTheRealRun) {
+  frames(30);
+  const auto x = form->gas().x;
+  const auto vx = form->gas().vx;
+  const std::int64_t redraws = form->loop().redraws();
+  const double time = form->loop().simulatedTime();
+  ASSERT_GT(redraws, 0);
+  startWithCount(150);
+
+  EXPECT_EQ(form->runState(), RunState::RealRun);
+  EXPECT_EQ(form->gas().N, 150);
+  EXPECT_EQ(form->gas().x, x);
+  EXPECT_EQ(form->gas().vx, vx);
+  EXPECT_EQ(form->loop().redraws(), redraws) << "the loop was not prepared afresh";
+  EXPECT_EQ(form->loop().simulatedTime(), time);
+  frames(3);
+  EXPECT_GT(form->loop().redraws(), redraws);
+  EXPECT_NE(form->gas().x, x);
+  EXPECT_EQ(moleculeCentreColour(1), kCyan);
+}
+
+TEST_F(BriskenWindowTest, StartWithAnotherCountPlacesTheMoleculesAnew) {
+  frames(30);
+  const auto x = form->gas().x;
+  startWithCount(40);
+
+  EXPECT_EQ(form->runState(), RunState::RealRun);
+  ASSERT_EQ(form->gas().N, 40);
+  EXPECT_NE(form->gas().x, x);
+  EXPECT_EQ(form->loop().redraws(), 0);
+  EXPECT_DOUBLE_EQ(form->loop().dt(), gas::timeStep(form->variant(), 40, form->speedFactor()));
+  EXPECT_DOUBLE_EQ(form->gas().LY, form->gas().LY0);
+  frames(3);
+  EXPECT_GT(form->loop().redraws(), 0);
+  for (int k = 1; k <= 40; ++k) EXPECT_EQ(moleculeCentreColour(k), kCyan) << "molecule " << k;
+}
+
+TEST_F(BriskenWindowTest, StartAnnouncesWhatTheStartPanelWillShow) {
+  reach(Stage::RealRun);
+  const std::array<std::pair<double, const char*>, 6> lines{{{0, "現在の速度分布を"},
+                                                             {0.8, "ここに表示できます。"},
+                                                             {1.6, "また，"},
+                                                             {2.4, "[圧縮/膨張] ボタンを"},
+                                                             {3.2, "押すと，断熱圧縮を"},
+                                                             {4, "始めます。"}}};
+  EXPECT_EQ(form->picH1Text.lines().size(), lines.size());
+  for (const auto& [y, text] : lines) {
+    EXPECT_EQ(form->picH1Text.text(y), QString::fromUtf8(text)) << y;
+    EXPECT_DOUBLE_EQ(form->picH1Text.fontSize(y), 14);
+  }
+}
+
+// A count outside 5..200 or no whole number at all: the range message and the ding; the demonstration goes on.
+struct RefusedCount {
+  const char* name;
+  const char* text;
+};
+
+class BriskenRefusedCount : public BriskenWindowTest, public ::testing::WithParamInterface<RefusedCount> {};
+
+TEST_P(BriskenRefusedCount, ShowsTheRangeInBlueDingsAndLetsTheDemonstrationGoOn) {
+  frames(3);
+  const double x1 = form->gas().x[1];
+  typeCount(QString::fromUtf8(GetParam().text));
+  click(form->btnStart);
+
+  EXPECT_EQ(form->runState(), RunState::Demonstration);
+  EXPECT_EQ(form->btnStart->text(), QString::fromUtf8("開始"));
+  EXPECT_EQ(form->gas().N, 150);
+  EXPECT_EQ(beeps, 1);
+  EXPECT_EQ(form->picH1Text.text(4), QString::fromUtf8("5～200に限ります。"));
+  EXPECT_EQ(form->picH1Text.colour(4), kBlue);
+  EXPECT_EQ(form->picH1->ForeColor(), QApplication::palette().color(QPalette::ButtonText));
+  EXPECT_EQ(form->picH1Text.text(0), QString::fromUtf8("気体分子の個数を"));
+  EXPECT_FALSE(shown(form->btnPause));
+  EXPECT_TRUE(shown(form->btnStart));
+  EXPECT_TRUE(shown(form->hsbN));
+
+  frames(12);
+  EXPECT_NE(form->gas().x[1], x1);
+  EXPECT_EQ(moleculeCentreColour(1), kMagenta);
+}
+
+INSTANTIATE_TEST_SUITE_P(OutOfRangeOrNotACount, BriskenRefusedCount,
+                         ::testing::Values(RefusedCount{"Four", "4"}, RefusedCount{"TwoHundredAndOne", "201"},
+                                           RefusedCount{"Letters", "ab"}, RefusedCount{"Empty", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BriskenRefusedCountSound, IsTheDing) {
+  gas::setSoundsMuted(true);
+  BriskenWindow form;
+  form.load();
+  const int dings = gas::soundRequests(gas::Sound::Ding);
+  form.txtN->setText(QStringLiteral("201"));
+  form.btnStart->click();
+  EXPECT_EQ(gas::soundRequests(gas::Sound::Ding), dings + 1);
+  form.endProgram();
+}
+
+TEST_F(BriskenWindowTest, EnterStartsTheRunAndThenShowsTheDistribution) {
+  frames(3);
+  QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+  ASSERT_EQ(form->runState(), RunState::RealRun);
+  ASSERT_EQ(form->focusWidget(), form->btnDsp);
+  EXPECT_EQ(form->histogram().state(), gas::HistogramPanel::State::Idle);
+
+  QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+  EXPECT_EQ(form->histogram().state(), gas::HistogramPanel::State::Requested);
+  EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(BriskenWindowTest, CountBoxIsLockedDuringTheRealRun) {
+  reach(Stage::RealRun);
+  QTest::keyClicks(form->txtN, QStringLiteral("7"));
+  EXPECT_EQ(form->txtN->text(), QStringLiteral("150"));
+  typeCount(QStringLiteral("60"));
+  EXPECT_EQ(form->txtN->text(), QStringLiteral("150"));
+  EXPECT_EQ(form->gas().N, 150);
+}
+
+TEST_F(BriskenWindowTest, RestartGoesBackToTheDemonstrationWithTheCountOfTheRun) {
+  startWithCount(80);
+  frames(3);
+  click(form->btnPause);
+  ASSERT_TRUE(runUntilPistonShare(0.5));
+  const QPoint centre = moleculePixelCentre(form->gas(), 3, form->display().piston_px_prev);
+  QTest::mouseClick(form->picB, Qt::LeftButton, {}, centre + QPoint(2, 2));
+  ASSERT_EQ(form->display().sel_mol, 3);
+
+  click(form->btnEnd);
+  EXPECT_TRUE(form->restartRequested());
+  frames(1);
+
+  EXPECT_FALSE(form->restartRequested());
+  EXPECT_EQ(form->runState(), RunState::Demonstration);
+  EXPECT_EQ(form->gas().N, 80);
+  EXPECT_EQ(form->txtN->text(), QStringLiteral("80"));
+  EXPECT_DOUBLE_EQ(form->gas().LY, form->gas().LY0);
+  EXPECT_EQ(form->gas().vp, 0);
+  EXPECT_EQ(form->currentHeight(), form->moleculeBox().height);
+  EXPECT_EQ(form->display().piston_px, 0);
+  EXPECT_EQ(form->display().sel_mol, 0);
+  EXPECT_EQ(form->lblPercent->text(), QStringLiteral("100 %"));
+  EXPECT_TRUE(form->lblMsg->text().isEmpty());
+  EXPECT_TRUE(form->firstCommandPending());
+  EXPECT_FALSE(form->histogram().shown());
+  EXPECT_EQ(form->histogram().state(), gas::HistogramPanel::State::Idle);
+  EXPECT_TRUE(form->progressMessages().lines().empty());
+  EXPECT_EQ(form->focusWidget(), form->btnStart);
+  EXPECT_EQ(form->picH1Text.text(0), QString::fromUtf8("気体分子の個数を"));
+  EXPECT_TRUE(form->picH2Text.lines().empty());
+  for (int k = 1; k <= 80; ++k) EXPECT_LE(form->gas().y[k], form->gas().LY0) << "molecule " << k;
+  frames(1);
+  // The whole box is gas again: nothing of the piston or the messages is left above it.
+  EXPECT_EQ(form->picB->image().pixelColor(form->moleculeBox().width - 1, 0), QColor(0, 0, 0));
+}
+
+// Esc and Ctrl+Z end the program while the start button reads "開始"; during the real run, when the start
+// button is hidden and reads "終了", they are discarded like every other character.
+struct EndingKey {
+  Stage stage;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  bool ends;
+};
+
+class BriskenEndingKeys : public BriskenWindowTest, public ::testing::WithParamInterface<EndingKey> {};
+
+TEST_P(BriskenEndingKeys, EndTheProgramOutsideTheRealRun) {
+  reach(GetParam().stage);
+  QSignalSpy ended(form.get(), &gas::MainWindow::programEnded);
+  QWidget* focused = form->focusWidget() ? form->focusWidget() : form.get();
+  QTest::keyClick(focused, GetParam().key, GetParam().modifiers);
+
+  EXPECT_EQ(ended.count(), GetParam().ends ? 1 : 0);
+  EXPECT_EQ(form->isVisible(), !GetParam().ends);
+  EXPECT_EQ(form->frameClock().isRunning(), !GetParam().ends);
+}
+
+std::vector<EndingKey> everyStateWithBothKeys() {
+  std::vector<EndingKey> cases;
+  for (Stage stage : {Stage::Demonstration, Stage::RealRun, Stage::Compressing, Stage::AtTheBottom, Stage::Expanding,
+                      Stage::Restarted}) {
+    const bool ends = stage == Stage::Demonstration || stage == Stage::Restarted;
+    cases.push_back({stage, Qt::Key_Escape, {}, ends});
+    cases.push_back({stage, Qt::Key_Z, Qt::ControlModifier, ends});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryState, BriskenEndingKeys, ::testing::ValuesIn(everyStateWithBothKeys()),
+                         [](const auto& info) {
+                           return std::string(stageName(info.param.stage)) +
+                                  (info.param.key == Qt::Key_Escape ? "Esc" : "CtrlZ");
+                         });
+
+TEST_F(BriskenWindowTest, ClosingTheWindowInMidCompressionEndsTheProgram) {
+  reach(Stage::Compressing);
+  QSignalSpy ended(form.get(), &gas::MainWindow::programEnded);
+  EXPECT_TRUE(form->close());
+  EXPECT_EQ(ended.count(), 1);
+  EXPECT_FALSE(form->frameClock().isRunning());
+}
+
+TEST_F(BriskenWindowTest, GetSourceHandsTheSourcesAddressToTheDesktop) {
+  reach(Stage::Compressing);
+  click(form->GetSource);
+  ASSERT_EQ(opened.size(), 1);
+  const QString configured = QStringLiteral(BRISKEN_SOURCE_ADDRESS);
+  if (!configured.isEmpty()) {
+    EXPECT_EQ(opened.front(), configured);
+  } else {
+    // Without a configured address, the folder of the sources the program was built from.
+    const QUrl address(opened.front());
+    ASSERT_TRUE(address.isLocalFile()) << opened.front().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(QDir(address.toLocalFile()).filePath(QStringLiteral("adiabatic/brisken_window.cpp"))));
+  }
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_LT(form->gas().vp, 0) << "the run goes on";
+}
+
+}  // namespace
+}  // namespace brisken::testing

@@ -1,0 +1,41 @@
+#include <QDir>
+#include <QPixmap>
+
+#include "tests/adiabatic/brisken_fixture.h"
+
+namespace brisken::testing {
+namespace {
+
+// Pictures of the window as the user sees it, for a look by eye; a window that cannot be rendered fails.
+class BriskenScreenshots : public BriskenWindowTest, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void drive(const std::string& name) {
+    reach(Stage::Demonstration);
+    if (name == "Demonstration") return;
+    reach(Stage::RealRun);
+    if (name == "RealRun") return;
+    // After a compression, with the start distribution and the current one with its second curve.
+    click(form->btnPause);
+    ASSERT_TRUE(runUntilThePistonStops());
+    click(form->btnDsp);
+    ASSERT_TRUE(runUntil([this] { return form->histogram().state() == gas::HistogramPanel::State::Idle; }));
+  }
+};
+
+TEST_P(BriskenScreenshots, WindowRendersToAPicture) {
+  const std::string name = GetParam();
+  drive(name);
+  frames(60);
+  const QPixmap picture = form->grab();
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(1016, 760));
+  const QDir folder(QStringLiteral(BRISKEN_SCREENSHOT_DIR));
+  const QString file = folder.filePath(QStringLiteral("brisken_%1.png").arg(QString::fromStdString(name)));
+  EXPECT_TRUE(picture.save(file)) << file.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(States, BriskenScreenshots, ::testing::Values("Demonstration", "RealRun", "Compressed"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
+}  // namespace brisken::testing
