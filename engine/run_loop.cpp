@@ -22,6 +22,7 @@ void RunLoop::startNewRun(BoxPixels box, int n, RandomSource& random, double spe
   if (variant_.topWall == TopWall::Piston) restPistonAtTop(gas_);
   gas_.N = n;
   placeMolecules(gas_, variant_, random);
+  ++runsStarted_;
   prepare(speedFactor);
 }
 

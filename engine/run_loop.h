@@ -69,6 +69,8 @@ class RunLoop {
   std::int64_t pairCollisions() const { return pairCollisions_; }
   std::int64_t passes() const { return passes_; }
   std::int64_t redraws() const { return redraws_; }
+  // How many runs were started with startNewRun: the molecules were placed anew that often.
+  std::int64_t runsStarted() const { return runsStarted_; }
   const VelocitySnapshots& snapshots() const { return snapshots_; }
 
   RunLoopHooks hooks;
@@ -94,6 +96,7 @@ class RunLoop {
   std::int64_t pairCollisions_ = 0;
   std::int64_t passes_ = 0;
   std::int64_t redraws_ = 0;
+  std::int64_t runsStarted_ = 0;
 };
 
 }  // namespace gas

@@ -1,0 +1,40 @@
+#include "tests/adiabatic/brisken_fixture.h"
+#include "tests/support/random_user.h"
+
+namespace brisken::testing {
+namespace {
+
+char flag(const QWidget* w) { return w->isVisible() ? '1' : '0'; }
+
+const char* pistonDirection(double vp) { return vp < 0 ? "down" : vp > 0 ? "up" : "rest"; }
+
+TEST_F(BriskenWindowTest, StaysSoundThroughThousandsOfRandomActions) {
+  gas::testing::RandomUseRules rules{
+      .clickable =
+          [this] {
+            return std::vector<QWidget*>{form->btnStart, form->btnPause, form->btnEnd, form->btnDsp, form->picH1,
+                                         form->picH2,    form->picB,     form->picC,   form->picL,   form->txtN,
+                                         form->hsbN,     form->GetSource};
+          },
+      .controlState =
+          [this] {
+            return form->btnStart->text().toStdString() + "|" +
+                   std::string{flag(form->btnStart), flag(form->btnPause), flag(form->btnEnd), flag(form->btnDsp),
+                               flag(form->picL), flag(form->hsbN)} +
+                   "|" + form->lblMsg->text().toStdString() + "|" + pistonDirection(form->gas().vp);
+          },
+      .allowedStates = {"開始|100001||rest", "終了|011110||rest", "終了|011110|《 断熱圧縮しています 》|down",
+                        "終了|011110|《 断熱膨張しています 》|up"},
+      .energyMayChange = [this] { return form->gas().vp != 0; },
+  };
+  gas::testing::RandomUser<BriskenWindow> user(
+      [this] {
+        SetUp();
+        return form.get();
+      },
+      [this](int n) { frames(n); }, rules);
+  for (unsigned seed : user.seeds({1, 2, 3})) user.run(seed, 1000);
+}
+
+}  // namespace
+}  // namespace brisken::testing
