@@ -126,9 +126,10 @@ QPoint MainForm::speedDialogPosition() const {
 
 void MainForm::cmdSpeed_Click() {
   const QPointer<MainForm> self(this);
-  const double chosen = showSpeedDialog(this, speedDialogPosition(), speedFactor);
-  if (!self) return;
-  speedFactor = chosen;
+  const std::optional<double> chosen = showSpeedDialog(this, speedDialogPosition(), speedFactor);
+  // A dialog closed untouched leaves the factor and HD.spd as they were.
+  if (!self || !chosen) return;
+  speedFactor = *chosen;
   speedSetting.save(speedFactor);
 }
 
