@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "argument_text.h"
 #include "csv_output.h"
 #include "experiment.h"
 #include "experiment_report.h"
@@ -28,7 +29,7 @@ std::optional<OutputFile> open_output(std::string_view option, const std::option
 
 bool refused_output(const std::optional<OutputFile>& file, std::ostream& err) {
   if (!file || file->stream.is_open()) return false;
-  err << kCommandName << file->option << ": cannot write " << file->path << '\n';
+  err << kCommandName << file->option << ": cannot write " << quoted_argument(file->path) << '\n';
   return true;
 }
 
@@ -36,13 +37,14 @@ bool failed_output(std::optional<OutputFile>& file, std::ostream& err) {
   if (!file) return false;
   file->stream.close();
   if (!file->stream.fail()) return false;
-  err << kCommandName << file->option << ": writing " << file->path << " failed\n";
+  err << kCommandName << file->option << ": writing " << quoted_argument(file->path) << " failed\n";
   return true;
 }
 
 }  // namespace
 
-int run_gas_experiment(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+int run_gas_experiment(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+                       const ProgressChannel& progressChannel) {
   const ParsedArguments parsed = parse_arguments(args);
   if (std::holds_alternative<HelpRequested>(parsed)) {
     out << kExperimentUsage;
@@ -63,7 +65,15 @@ int run_gas_experiment(std::span<const std::string_view> args, std::ostream& out
     write_trace_header(trace->stream);
     traceLine = [&stream = trace->stream](const RedrawSample& sample) { write_trace_line(stream, sample); };
   }
-  const ExperimentResult result = run_experiment(options, traceLine);
+  std::optional<RunProgress> progress;
+  ProgressObserver onProgress;
+  if (progressChannel.errIsTerminal || options.progress) {
+    progress.emplace(err, kCommandName, progressChannel.errIsTerminal ? ProgressStyle::Terminal : ProgressStyle::Lines,
+                     options, progressChannel.clock);
+    onProgress = [&progress](double simTime, std::int64_t events) { progress->update(simTime, events); };
+  }
+  const ExperimentResult result = run_experiment(options, traceLine, onProgress);
+  if (progress) progress->finish();
   if (velocities) write_velocities(velocities->stream, result.finalVelocities);
 
   write_experiment_json(out, result);

@@ -3,19 +3,25 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iomanip>
+#include <limits>
 #include <numbers>
+#include <sstream>
 
+#include "argument_text.h"
 #include "gas_state.h"
 #include "number_text.h"
 #include "piston.h"
 #include "placement.h"
+#include "time_step.h"
 
 namespace gas {
 
 const std::string_view kExperimentUsage =
     "usage: gas_experiment --program lunsett|corvale|brisken [--n N] [--seed S] [--speed F]\n"
     "                      [--box W H] (--until-time T | --until-events E)\n"
-    "                      [--at T break|reverse|piston]... [--trace FILE] [--velocities FILE]\n";
+    "                      [--at T break|reverse|piston]... [--trace FILE] [--velocities FILE]\n"
+    "                      [--progress]\n";
 
 namespace {
 
@@ -33,24 +39,30 @@ constexpr double kMaxPlacementCoverage = 0.35;
 // may cover at most this share of the compressed box, well below the packing at which the fluid freezes.
 constexpr double kMaxCompressedCoverage = 0.5;
 
+// The run's clock adds up steps of at most dt, each rounded to the clock's resolution at the time reached,
+// which grows with the time: by time T the roundings add up to a share of about T * epsilon / dt of it.
+// Past the time at which that share reaches this tolerance the clock no longer keeps time, and far past it
+// a step no longer moves it at all, so that the run would never end.
+constexpr double kClockTolerance = 1e-6;
+// The engine resolves well under a million events a second: a larger count would take it months.
+constexpr std::int64_t kMostEvents = 1'000'000'000'000;
+
 // Thrown inside the parser only; parse_arguments turns it into its result.
 struct Refusal {
   ArgumentError error;
 };
 
 [[noreturn]] void refuse(std::string_view argument, std::string_view problem) {
-  throw Refusal{{std::string(argument), std::string(argument) + ": " + std::string(problem)}};
+  throw Refusal{{std::string(argument), shown_argument(argument) + ": " + std::string(problem)}};
 }
-
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 template <typename Integer>
 Integer parse_integer(std::string_view option, std::string_view text) {
   Integer value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc::result_out_of_range) refuse(option, quoted(text) + " is out of range");
+  if (error == std::errc::result_out_of_range) refuse(option, quoted_argument(text) + " is out of range");
   if (error != std::errc{} || end != text.data() + text.size()) {
-    refuse(option, quoted(text) + " is not a whole number");
+    refuse(option, quoted_argument(text) + " is not a whole number");
   }
   return value;
 }
@@ -59,14 +71,14 @@ double parse_number(std::string_view option, std::string_view text) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
-    refuse(option, quoted(text) + " is not a finite number");
+    refuse(option, quoted_argument(text) + " is not a finite number");
   }
   return value;
 }
 
 double parse_time(std::string_view option, std::string_view text) {
   const double time = parse_number(option, text);
-  if (time < 0) refuse(option, "time " + quoted(text) + " is negative");
+  if (time < 0) refuse(option, "time " + quoted_argument(text) + " is negative");
   return time;
 }
 
@@ -74,20 +86,20 @@ Program parse_program(std::string_view text) {
   for (const Program p : {Program::Lunsett, Program::Corvale, Program::Brisken}) {
     if (variant(p).name == text) return p;
   }
-  refuse("--program", "unknown program " + quoted(text) + " (lunsett, corvale or brisken)");
+  refuse("--program", "unknown program " + quoted_argument(text) + " (lunsett, corvale or brisken)");
 }
 
 ExperimentAction parse_action(std::string_view text) {
   for (const ExperimentAction a : {ExperimentAction::Break, ExperimentAction::Reverse, ExperimentAction::Piston}) {
     if (action_name(a) == text) return a;
   }
-  refuse("--at", "unknown action " + quoted(text) + " (break, reverse or piston)");
+  refuse("--at", "unknown action " + quoted_argument(text) + " (break, reverse or piston)");
 }
 
 int parse_box_side(std::string_view text) {
   const int side = parse_integer<int>("--box", text);
   if (side < kMinBoxPixels || side > kMaxBoxPixels) {
-    refuse("--box", "side " + quoted(text) + " is outside " + std::to_string(kMinBoxPixels) + ".." +
+    refuse("--box", "side " + quoted_argument(text) + " is outside " + std::to_string(kMinBoxPixels) + ".." +
                         std::to_string(kMaxBoxPixels) + " pixels");
   }
   return side;
@@ -145,6 +157,28 @@ void check_room(const ProgramVariant& v, int n, BoxPixels box) {
   }
 }
 
+// A figure for a message, to three significant digits.
+std::string rounded_text(double value) {
+  std::ostringstream text;
+  text << std::setprecision(3) << value;
+  return text.str();
+}
+
+void check_reachable(const ExperimentOptions& options) {
+  if (options.stop == StopRule::AtTime) {
+    const double dt = fndt(variant(options.program), options.n, options.speed);
+    const double latest = kClockTolerance * dt / std::numeric_limits<double>::epsilon();
+    if (options.untilTime > latest) {
+      refuse("--until-time", number_text(options.untilTime) + " cannot be reached: with steps of dt = " +
+                                 rounded_text(dt) + " the simulated clock keeps time only up to about " +
+                                 rounded_text(latest));
+    }
+  } else if (options.untilEvents > kMostEvents) {
+    refuse("--until-events", std::to_string(options.untilEvents) + " cannot be reached: a run resolves at most " +
+                                 std::to_string(kMostEvents) + " events, months of work for the engine");
+  }
+}
+
 std::string action_at(const ScheduledAction& a) {
   return std::string(action_name(a.action)) + " at " + number_text(a.time);
 }
@@ -191,6 +225,7 @@ ExperimentOptions parse(std::span<const std::string_view> args) {
   std::optional<std::int64_t> untilEvents;
   std::optional<std::string> tracePath, velocitiesPath;
   std::vector<ScheduledAction> actions;
+  bool progress = false;
 
   ArgumentReader reader(args);
   while (!reader.done()) {
@@ -229,6 +264,9 @@ ExperimentOptions parse(std::span<const std::string_view> args) {
       set_once(tracePath, option, std::string(reader.value(option, "missing file name")));
     } else if (option == "--velocities") {
       set_once(velocitiesPath, option, std::string(reader.value(option, "missing file name")));
+    } else if (option == "--progress") {
+      if (progress) refuse(option, "given twice");
+      progress = true;
     } else {
       refuse(option, "unknown option");
     }
@@ -249,10 +287,12 @@ ExperimentOptions parse(std::span<const std::string_view> args) {
   options.stop = untilTime ? StopRule::AtTime : StopRule::AfterEvents;
   options.untilTime = untilTime.value_or(0);
   options.untilEvents = untilEvents.value_or(0);
+  check_reachable(options);
   check_actions(*program, actions);
   options.actions = std::move(actions);
   options.tracePath = std::move(tracePath);
   options.velocitiesPath = std::move(velocitiesPath);
+  options.progress = progress;
   return options;
 }
 
