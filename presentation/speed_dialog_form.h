@@ -42,7 +42,7 @@ class frmSpeed : public QDialog {
   // The caption was set from outside: the scroll bar moves to the nearest position, which becomes the one
   // the dialog was opened at.
   void lblSpeedValue_Change();
-  // The dialog is closing, for whatever reason: the shown value becomes the result.
+  // The dialog is closing, for whatever reason: the shown value becomes the result if the thumb was moved.
   void Form_QueryUnload();
 
  protected:
