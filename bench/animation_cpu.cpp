@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "fonts.h"
-#include "frame_clock.h"
-#include "form1.h"
-#include "sounds.h"
+#include "presentation/fonts.h"
+#include "presentation/frame_clock.h"
+#include "free_expansion/form1.h"
+#include "presentation/sounds.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "equilibrated_gas.h"
+#include "bench/equilibrated_gas.h"
 
-#include "piston.h"
-#include "placement.h"
+#include "engine/piston.h"
+#include "engine/placement.h"
 
 namespace gas {
 
@@ -15,10 +15,10 @@ constexpr double kSpeedFactor = 1.0;
 EquilibratedGas::EquilibratedGas(Program program, int n)
     : gas(variant(program)), loop(variant(program), gas), random_(kSeed) {
   const ProgramVariant& v = variant(program);
-  configure_box(gas, v, v.box.width, v.box.height);
-  if (v.topWall == TopWall::Piston) piston_prepare(gas);
+  configureBox(gas, v, v.box.width, v.box.height);
+  if (v.topWall == TopWall::Piston) restPistonAtTop(gas);
   gas.N = n;
-  initial(gas, v, random_);
+  placeMolecules(gas, v, random_);
   loop.prepare(kSpeedFactor);
   if (v.hasDividingWall) loop.breakDividingWall();
   while (loop.resolvedEvents() < static_cast<std::int64_t>(kEquilibrationEventsPerMolecule) * n) loop.pass();

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "gas_state.h"
-#include "random_source.h"
-#include "run_loop.h"
+#include "engine/gas_state.h"
+#include "engine/random_source.h"
+#include "engine/run_loop.h"
 
 namespace gas {
 

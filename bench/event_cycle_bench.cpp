@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "equilibrated_gas.h"
-#include "event_step.h"
+#include "bench/equilibrated_gas.h"
+#include "engine/event_step.h"
 
 namespace gas {
 namespace {
@@ -14,10 +14,10 @@ void BM_EventCycle(benchmark::State& state, Program program) {
   int j = 0;
   double t = 0;
   for (auto _ : state) {
-    min_collision_time(gas, i, j, t);
-    mov(gas, t);
-    contact(gas, i, j);
-    reset_list(gas, i, j);
+    selectEarliestEvent(gas, i, j, t);
+    advanceMolecules(gas, t);
+    resolveEvent(gas, i, j);
+    repairAfterEvent(gas, i, j);
   }
   state.SetItemsProcessed(state.iterations());
 }

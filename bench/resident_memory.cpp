@@ -1,4 +1,4 @@
-#include "resident_memory.h"
+#include "bench/resident_memory.h"
 
 #include <unistd.h>
 
@@ -6,7 +6,7 @@
 
 namespace gas {
 
-double resident_kib() {
+double residentKib() {
   std::ifstream statm("/proc/self/statm");
   long totalPages = 0;
   long residentPages = 0;

@@ -3,6 +3,6 @@
 namespace gas {
 
 // This process's resident set in KiB, from /proc/self/statm; 0 where that cannot be read.
-double resident_kib();
+double residentKib();
 
 }  // namespace gas

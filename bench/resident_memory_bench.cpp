@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "experiment.h"
-#include "resident_memory.h"
+#include "tools/experiment.h"
+#include "bench/resident_memory.h"
 
 namespace gas {
 namespace {
@@ -33,15 +33,15 @@ void BM_ResidentMemoryOverTenMillionEvents(benchmark::State& state) {
   std::int64_t nextReading = 0;
   ExperimentResult result;
   for (auto _ : state) {
-    result = run_experiment(options, [&](const RedrawSample& sample) {
+    result = runExperiment(options, [&](const RedrawSample& sample) {
       if (sample.events < nextReading) return;
-      const double resident = resident_kib();
+      const double resident = residentKib();
       if (before == 0) before = resident;
       highest = std::max(highest, resident);
       nextReading = sample.events + kEventsBetweenReadings;
     });
   }
-  const double after = resident_kib();
+  const double after = residentKib();
   state.counters["events"] = static_cast<double>(result.events);
   state.counters["rss_before_kib"] = before;
   state.counters["rss_highest_kib"] = std::max(highest, after);

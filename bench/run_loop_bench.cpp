@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "equilibrated_gas.h"
+#include "bench/equilibrated_gas.h"
 
 namespace gas {
 namespace {

@@ -1,4 +1,4 @@
-#include "collision_prediction.h"
+#include "engine/collision_prediction.h"
 
 #include <array>
 #include <cmath>
@@ -17,7 +17,7 @@ void offer(GasState& gas, int i, double t, int code) {
 
 }  // namespace
 
-bool pair_collision_time(const GasState& gas, int i, int j, double& t) {
+bool pairCollisionTime(const GasState& gas, int i, int j, double& t) {
   const double dx = gas.x[i] - gas.x[j];
   const double dy = gas.y[i] - gas.y[j];
   const double dvx = gas.vx[i] - gas.vx[j];
@@ -34,12 +34,12 @@ bool pair_collision_time(const GasState& gas, int i, int j, double& t) {
   return true;
 }
 
-void chk_collision(GasState& gas, int i, int j) {
+void predictPairCollision(GasState& gas, int i, int j) {
   double t;
-  if (pair_collision_time(gas, i, j, t)) offer(gas, i, t, j);
+  if (pairCollisionTime(gas, i, j, t)) offer(gas, i, t, j);
 }
 
-void wlist(GasState& gas, int i) {
+void predictWallEvent(GasState& gas, int i) {
   const double x = gas.x[i], y = gas.y[i], vx = gas.vx[i], vy = gas.vy[i];
   if (vx < 0) {
     offer(gas, i, -x / vx, kLeftWall);
@@ -66,7 +66,7 @@ namespace {
 // The screening pass has no branches, so that it vectorises; few pairs pass it, and only those pay for
 // the square root and the division.
 template <typename Found>
-void sweep_pair_times(const GasState& gas, int m, int from, int to, Found found) {
+void sweepPairTimes(const GasState& gas, int m, int from, int to, Found found) {
   alignas(64) std::array<double, kMaxMolecules + 1> bs, discs, gaps;
   alignas(64) std::array<std::uint8_t, kMaxMolecules + 1> hits;
   const double xm = gas.x[m], ym = gas.y[m], vxm = gas.vx[m], vym = gas.vy[m];
@@ -91,13 +91,13 @@ void sweep_pair_times(const GasState& gas, int m, int from, int to, Found found)
 
 }  // namespace
 
-void uplist(GasState& gas, int i) {
+void predictWithHigherMolecules(GasState& gas, int i) {
   gas.t_ij[i] = gas.never;
-  sweep_pair_times(gas, i, i + 1, gas.N, [&](int j, double t) { offer(gas, i, t, j); });
+  sweepPairTimes(gas, i, i + 1, gas.N, [&](int j, double t) { offer(gas, i, t, j); });
 }
 
-void downlist(GasState& gas, int j) {
-  sweep_pair_times(gas, j, 1, j - 1, [&](int i, double t) { offer(gas, i, t, j); });
+void predictForLowerMolecules(GasState& gas, int j) {
+  sweepPairTimes(gas, j, 1, j - 1, [&](int i, double t) { offer(gas, i, t, j); });
 }
 
 }  // namespace gas

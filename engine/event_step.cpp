@@ -1,10 +1,10 @@
-#include "event_step.h"
+#include "engine/event_step.h"
 
-#include "collision_prediction.h"
+#include "engine/collision_prediction.h"
 
 namespace gas {
 
-void min_collision_time(const GasState& gas, int& i, int& j, double& t) {
+void selectEarliestEvent(const GasState& gas, int& i, int& j, double& t) {
   t = gas.never;
   for (int k = 1; k <= gas.N; ++k) {
     if (gas.t_ij[k] < t) {
@@ -15,7 +15,7 @@ void min_collision_time(const GasState& gas, int& i, int& j, double& t) {
   j = gas.partner[i];
 }
 
-void mov(GasState& gas, double dt) {
+void advanceMolecules(GasState& gas, double dt) {
   for (int k = 1; k <= gas.N; ++k) {
     gas.t_ij[k] -= dt;
     gas.x[k] += gas.vx[k] * dt;
@@ -23,7 +23,7 @@ void mov(GasState& gas, double dt) {
   }
 }
 
-void contact(GasState& gas, int i, int j) {
+void resolveEvent(GasState& gas, int i, int j) {
   switch (j) {
     case kLeftWall:
       gas.vx[i] = -gas.vx[i];
@@ -55,17 +55,17 @@ void contact(GasState& gas, int i, int j) {
   gas.vy[j] += b * dy;
 }
 
-void reset_list(GasState& gas, int i, int j) {
+void repairAfterEvent(GasState& gas, int i, int j) {
   const bool pair = j > 0;
   for (int k = 1; k <= gas.N; ++k) {
     const int p = gas.partner[k];
     if (k == i || p == i || (pair && (k == j || p == j))) {
-      uplist(gas, k);
-      wlist(gas, k);
+      predictWithHigherMolecules(gas, k);
+      predictWallEvent(gas, k);
     }
   }
-  downlist(gas, i);
-  if (pair) downlist(gas, j);
+  predictForLowerMolecules(gas, i);
+  if (pair) predictForLowerMolecules(gas, j);
 }
 
 }  // namespace gas

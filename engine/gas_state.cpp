@@ -1,8 +1,8 @@
-#include "gas_state.h"
+#include "engine/gas_state.h"
 
 namespace gas {
 
-void configure_box(GasState& gas, const ProgramVariant& v, int widthPx, int heightPx) {
+void configureBox(GasState& gas, const ProgramVariant& v, int widthPx, int heightPx) {
   const double width = widthPx / kPixelsPerDiameter;
   const double height = heightPx / kPixelsPerDiameter;
   gas.never = v.never;

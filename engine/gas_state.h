@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "program_variant.h"
+#include "engine/program_variant.h"
 
 namespace gas {
 
@@ -43,6 +43,6 @@ struct GasState {
 
 // Sets the wall limits from the interior size of the molecule box in pixels: a centre stays half a
 // diameter inside each drawn edge. Lunsett's dividing wall stands in the middle.
-void configure_box(GasState& gas, const ProgramVariant& v, int widthPx, int heightPx);
+void configureBox(GasState& gas, const ProgramVariant& v, int widthPx, int heightPx);
 
 }  // namespace gas

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gas_state.h"
+#include "engine/gas_state.h"
 
 namespace gas {
 
@@ -10,25 +10,25 @@ inline constexpr double kPistonBottomShare = 0.3;
 inline constexpr double kPistonSpeedDivisor = 200.0;  // vpmax = LY0 / 200
 
 // At rest at the top, at the speed set for this box.
-void piston_prepare(GasState& gas);
+void restPistonAtTop(GasState& gas);
 
 // The compress/expand command: reverses a moving piston where it is, starts compression from the top and
 // expansion from the bottom, then repairs the event table. The run loop must select afresh.
-void piston_command(GasState& gas);
+void commandPiston(GasState& gas);
 
 // Moves the piston on by tau; a rising piston that gets to the top within tau is put exactly on it.
-void piston_advance(GasState& gas, double tau);
+void advancePiston(GasState& gas, double tau);
 
 // Time until a rising piston reaches the top; infinity while it is not rising.
-double piston_time_to_top(const GasState& gas);
+double pistonTimeToTop(const GasState& gas);
 
 // Stops a piston that has reached or passed an end (a rising one is put exactly at the top) and repairs
 // the event table. Returns whether it stopped; the run loop must then select afresh.
-bool piston_stop_test(GasState& gas);
+bool stopPistonAtEnd(GasState& gas);
 
-double piston_bottom(const GasState& gas);
+double pistonBottom(const GasState& gas);
 
 // The box's drawn height in pixels for the current piston position: heightPx at the top.
-int piston_box_height_px(const GasState& gas, const ProgramVariant& v, int heightPx);
+int pistonBoxHeightPx(const GasState& gas, const ProgramVariant& v, int heightPx);
 
 }  // namespace gas

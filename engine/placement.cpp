@@ -1,10 +1,10 @@
-#include "placement.h"
+#include "engine/placement.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-#include "table_repairs.h"
+#include "engine/table_repairs.h"
 
 namespace gas {
 
@@ -13,13 +13,13 @@ namespace {
 // Share of a range that a candidate coordinate spans.
 constexpr double kRangeShare = 0.99;
 
-double squared_distance(const GasState& gas, int i, int j) {
+double squaredDistance(const GasState& gas, int i, int j) {
   const double dx = gas.x[i] - gas.x[j];
   const double dy = gas.y[i] - gas.y[j];
   return dx * dx + dy * dy;
 }
 
-bool too_close(const ProgramVariant& v, double d2) {
+bool tooClose(const ProgramVariant& v, double d2) {
   const double r = v.r;
   switch (v.placement) {
     case Placement::Thermal: return 1.2 * (2 * r) * (2 * r) > d2;
@@ -29,21 +29,21 @@ bool too_close(const ProgramVariant& v, double d2) {
   return true;
 }
 
-bool clashes_with_placed(const GasState& gas, const ProgramVariant& v, int i) {
+bool clashesWithPlaced(const GasState& gas, const ProgramVariant& v, int i) {
   for (int j = 1; j < i; ++j) {
-    if (too_close(v, squared_distance(gas, i, j))) return true;
+    if (tooClose(v, squaredDistance(gas, i, j))) return true;
   }
   return false;
 }
 
 // Lunsett's candidates span 0.99 of the chamber, which would reach past the far walls of a chamber
 // narrower than 49 diameters; the span is cut so that a centre stays r inside them, as at x = 0.
-double lunsett_span(double limit, double r) { return std::min(kRangeShare * limit, limit - 2 * r); }
+double lunsettSpan(double limit, double r) { return std::min(kRangeShare * limit, limit - 2 * r); }
 
-void place_lunsett(GasState& gas, const ProgramVariant& v, RandomSource& random, int i) {
+void placeLunsett(GasState& gas, const ProgramVariant& v, RandomSource& random, int i) {
   const double r = v.r;
-  const double spanX = lunsett_span(gas.LXW, r);
-  const double spanY = lunsett_span(gas.LY, r);
+  const double spanX = lunsettSpan(gas.LXW, r);
+  const double spanY = lunsettSpan(gas.LY, r);
   const double twoPi = 8.0 * std::atan(1.0);
   do {
     gas.x[i] = r + random.uniform() * spanX;
@@ -51,27 +51,27 @@ void place_lunsett(GasState& gas, const ProgramVariant& v, RandomSource& random,
     const double theta = random.uniform() * twoPi;
     gas.vx[i] = v.v0 * std::cos(theta);
     gas.vy[i] = v.v0 * std::sin(theta);
-  } while (clashes_with_placed(gas, v, i));
+  } while (clashesWithPlaced(gas, v, i));
 }
 
-void place_corvale(GasState& gas, const ProgramVariant& v, RandomSource& random, int i) {
+void placeCorvale(GasState& gas, const ProgramVariant& v, RandomSource& random, int i) {
   const double r = v.r;
   const double width = v.placementWidthFraction * gas.LX;
   do {
     gas.x[i] = r + (width - r) * kRangeShare * random.uniform();
     gas.y[i] = r + (gas.LY - r) * kRangeShare * random.uniform();
-  } while (clashes_with_placed(gas, v, i));
+  } while (clashesWithPlaced(gas, v, i));
   gas.vx[i] = v.v0;
   gas.vy[i] = 0;
 }
 
-void place_brisken(GasState& gas, const ProgramVariant& v, RandomSource& random, int i) {
+void placeBrisken(GasState& gas, const ProgramVariant& v, RandomSource& random, int i) {
   const double r = v.r;
   do {
     gas.x[i] = r + random.uniform() * kRangeShare * (gas.LX - 2 * r);
     gas.y[i] = r + random.uniform() * kRangeShare * (gas.LY - 2 * r);
-  } while (clashes_with_placed(gas, v, i));
-  const float s = thermal_speed_factor(random.uniform());
+  } while (clashesWithPlaced(gas, v, i));
+  const float s = thermalSpeedFactor(random.uniform());
   const float theta = static_cast<float>(random.uniform() * 2.0 * std::numbers::pi);
   gas.vx[i] = s * v.v0 * std::cos(theta);
   gas.vy[i] = s * v.v0 * std::sin(theta);
@@ -79,13 +79,13 @@ void place_brisken(GasState& gas, const ProgramVariant& v, RandomSource& random,
 
 }  // namespace
 
-float thermal_speed_factor(double u) {
+float thermalSpeedFactor(double u) {
   // 1 - u is taken before the rounding to single precision: a u within 2^-25 of 1 would round to 1 and
   // give an infinite speed.
   return std::sqrt(-std::log(static_cast<float>(1.0 - u)));
 }
 
-double minimum_placement_distance(const ProgramVariant& v) {
+double minimumPlacementDistance(const ProgramVariant& v) {
   const double r = v.r;
   switch (v.placement) {
     case Placement::Thermal: return std::sqrt(1.2) * 2 * r;
@@ -95,15 +95,15 @@ double minimum_placement_distance(const ProgramVariant& v) {
   return 1.0;
 }
 
-void initial(GasState& gas, const ProgramVariant& v, RandomSource& random) {
+void placeMolecules(GasState& gas, const ProgramVariant& v, RandomSource& random) {
   for (int i = 1; i <= gas.N; ++i) {
     switch (v.placement) {
-      case Placement::EqualSpeedRandomDirection: place_lunsett(gas, v, random, i); break;
-      case Placement::AllRightward: place_corvale(gas, v, random, i); break;
-      case Placement::Thermal: place_brisken(gas, v, random, i); break;
+      case Placement::EqualSpeedRandomDirection: placeLunsett(gas, v, random, i); break;
+      case Placement::AllRightward: placeCorvale(gas, v, random, i); break;
+      case Placement::Thermal: placeBrisken(gas, v, random, i); break;
     }
   }
-  rebuild_event_table(gas);
+  rebuildEventTable(gas);
 }
 
 }  // namespace gas

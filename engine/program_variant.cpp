@@ -1,4 +1,4 @@
-#include "program_variant.h"
+#include "engine/program_variant.h"
 
 namespace gas {
 

@@ -10,7 +10,7 @@ enum class Program { Lunsett, Corvale, Brisken };
 // What the y = LY wall is: a fixed wall, or the piston that moves with velocity vp.
 enum class TopWall { Fixed, Piston };
 
-// How initial() places the molecules and gives them their starting velocities.
+// How placeMolecules() places the molecules and gives them their starting velocities.
 enum class Placement {
   EqualSpeedRandomDirection,  // Lunsett: speed v0, uniform direction, left chamber
   AllRightward,               // Corvale: velocity (v0, 0), left 60 % of the box
@@ -37,7 +37,7 @@ struct ProgramVariant {
   int startCount;                // molecule count when the program starts
   int frameMultiplier;           // a redraw every frameMultiplier * dt of simulated time
   bool dropsFrameOvershoot;      // the frame countdown restarts from a full period at each redraw
-  double dtReferenceCount;       // fndt: dt = (N / dtReferenceCount)^0.4 * dtAtReference * speed factor
+  double dtReferenceCount;       // timeStep: dt = (N / dtReferenceCount)^0.4 * dtAtReference * speed factor
   double dtAtReference;
   int snapshotSlots;             // velocity snapshot ring size (0: no snapshots)
   int snapshotPeriod;            // a snapshot every snapshotPeriod redraws

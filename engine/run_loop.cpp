@@ -1,11 +1,11 @@
-#include "run_loop.h"
+#include "engine/run_loop.h"
 
 #include <cmath>
 
-#include "event_step.h"
-#include "piston.h"
-#include "table_repairs.h"
-#include "time_step.h"
+#include "engine/event_step.h"
+#include "engine/piston.h"
+#include "engine/table_repairs.h"
+#include "engine/time_step.h"
 
 namespace gas {
 
@@ -17,7 +17,7 @@ RunLoop::RunLoop(const ProgramVariant& v, GasState& gas)
     : variant_(v), gas_(gas), snapshots_(v.snapshotSlots, v.snapshotPeriod) {}
 
 void RunLoop::prepare(double speedFactor) {
-  dt_ = fndt(variant_, gas_.N, speedFactor);
+  dt_ = timeStep(variant_, gas_.N, speedFactor);
   if (variant_.hasDividingWall) gas_.LX = gas_.LXW;
   frameCountdown_ = variant_.frameMultiplier * dt_;
   sinceRedraw_ = 0;
@@ -33,7 +33,7 @@ void RunLoop::prepare(double speedFactor) {
 bool RunLoop::pass() {
   ++passes_;
   if (tmin_ == 0) {
-    min_collision_time(gas_, i_, j_, tmin_);
+    selectEarliestEvent(gas_, i_, j_, tmin_);
     selectedTime_ = tmin_;
   }
   double tau;
@@ -47,16 +47,16 @@ bool RunLoop::pass() {
   // A rising piston comes to rest exactly at the top, and the molecules under it were predicted against a
   // piston still moving up: the pass ends where the piston gets there, so that none is left above it.
   if (variant_.topWall == TopWall::Piston) {
-    const double toTop = piston_time_to_top(gas_);
+    const double toTop = pistonTimeToTop(gas_);
     if (tau > toTop) {
       tmin_ += tau - toTop;
       tau = toTop;
     }
   }
-  mov(gas_, tau);
+  advanceMolecules(gas_, tau);
   // The piston moves with the molecules, so that an event is resolved against the piston where it is at
   // that instant and every prediction is made from positions of one and the same instant.
-  if (variant_.topWall == TopWall::Piston) piston_advance(gas_, tau);
+  if (variant_.topWall == TopWall::Piston) advancePiston(gas_, tau);
   frameCountdown_ -= tau;
   sinceRedraw_ += tau;
   simulatedTime_ += tau;
@@ -66,7 +66,7 @@ bool RunLoop::pass() {
   if (tmin_ == 0) resolve();
 
   if (variant_.topWall == TopWall::Piston) {
-    if (piston_stop_test(gas_)) {
+    if (stopPistonAtEnd(gas_)) {
       tmin_ = 0;
       if (hooks.pistonStopped) hooks.pistonStopped();
     }
@@ -88,8 +88,8 @@ void RunLoop::redraw() {
 void RunLoop::resolve() {
   const double vxBefore = gas_.vx[i_];
   const double vyBefore = gas_.vy[i_];
-  contact(gas_, i_, j_);
-  reset_list(gas_, i_, j_);
+  resolveEvent(gas_, i_, j_);
+  repairAfterEvent(gas_, i_, j_);
   ++resolvedEvents_;
   if (j_ > 0) ++pairCollisions_;
   if (hooks.eventResolved) {
@@ -99,18 +99,18 @@ void RunLoop::resolve() {
 }
 
 void RunLoop::breakDividingWall() {
-  move_right_wall_out(gas_);
+  moveRightWallOut(gas_);
   dt_ *= kWallBreakStepGrowth;
   tmin_ = 0;
 }
 
 void RunLoop::reverseVelocities() {
-  reverse_all_velocities(gas_);
+  reverseAllVelocities(gas_);
   tmin_ = 0;
 }
 
 void RunLoop::pistonCommand() {
-  piston_command(gas_);
+  commandPiston(gas_);
   tmin_ = 0;
 }
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "gas_state.h"
-#include "velocity_snapshots.h"
+#include "engine/gas_state.h"
+#include "engine/velocity_snapshots.h"
 
 namespace gas {
 
@@ -12,7 +12,7 @@ namespace gas {
 struct ResolvedEvent {
   int i;                // the molecule whose entry held the event
   int j;                // its partner: a molecule index or a wall code
-  double selectedTime;  // the time min_collision_time found for it (negative only for a centre found
+  double selectedTime;  // the time selectEarliestEvent found for it (negative only for a centre found
                         // beyond a wall or an overlapping pair)
   double impulse;       // magnitude of molecule i's change of momentum (unit masses)
 };

@@ -1,10 +1,10 @@
-#include "time_step.h"
+#include "engine/time_step.h"
 
 #include <cmath>
 
 namespace gas {
 
-double fndt(const ProgramVariant& v, int N, double speedFactor) {
+double timeStep(const ProgramVariant& v, int N, double speedFactor) {
   constexpr double kGrowthExponent = 0.4;
   return std::pow(N / v.dtReferenceCount, kGrowthExponent) * v.dtAtReference * speedFactor;
 }

@@ -1,4 +1,4 @@
-#include "velocity_snapshots.h"
+#include "engine/velocity_snapshots.h"
 
 namespace gas {
 

@@ -1,7 +1,7 @@
-#include "dividing_wall.h"
+#include "free_expansion/dividing_wall.h"
 
-#include "molecule_display.h"
-#include "rounding.h"
+#include "presentation/molecule_display.h"
+#include "engine/rounding.h"
 
 namespace lunsett {
 

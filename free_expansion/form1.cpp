@@ -1,17 +1,17 @@
-#include "form1.h"
+#include "free_expansion/form1.h"
 
 #include <QApplication>
 #include <QPalette>
 #include <cmath>
 
-#include "dividing_wall.h"
-#include "fonts.h"
-#include "lunsett_layout.h"
-#include "lunsett_texts.h"
-#include "placement.h"
-#include "rounding.h"
-#include "print_helpers.h"
-#include "sounds.h"
+#include "free_expansion/dividing_wall.h"
+#include "presentation/fonts.h"
+#include "free_expansion/lunsett_layout.h"
+#include "free_expansion/lunsett_texts.h"
+#include "engine/placement.h"
+#include "engine/rounding.h"
+#include "presentation/print_helpers.h"
+#include "presentation/sounds.h"
 
 namespace lunsett {
 
@@ -161,7 +161,7 @@ void Form1::Form_Load() {
   picB->ScalePixels();
   W = gas::nearest(picB->ScaleWidth());
   H = gas::nearest(picB->ScaleHeight());
-  gas::configure_box(gas, variant, W, H);
+  gas::configureBox(gas, variant, W, H);
   wall_px = dividingWallPixel(gas.LXW);
   gas.N = variant.startCount;
 
@@ -272,7 +272,7 @@ void Form1::startRealRun(int count) {
     gas.N = count;
     display.no_erase = true;
     WipeLeftChamber(*picB, wall_px, display.col_back);
-    gas::initial(gas, variant, random);
+    gas::placeMolecules(gas, variant, random);
   }
   graph.graph_reset = true;
   run();
@@ -283,7 +283,7 @@ void Form1::run() {
   loop.prepare(speedFactor);
   if (needs_init) {
     display.no_erase = true;
-    gas::initial(gas, variant, random);
+    gas::placeMolecules(gas, variant, random);
     DrawWall();
     needs_init = false;
   }

@@ -6,11 +6,11 @@
 #include <functional>
 #include <optional>
 
-#include "fraction_graph.h"
-#include "main_form.h"
-#include "molecule_display.h"
-#include "picture_box.h"
-#include "text_panel.h"
+#include "free_expansion/fraction_graph.h"
+#include "presentation/main_form.h"
+#include "presentation/molecule_display.h"
+#include "presentation/picture_box.h"
+#include "free_expansion/text_panel.h"
 
 namespace lunsett {
 

@@ -1,4 +1,4 @@
-#include "fraction_graph.h"
+#include "free_expansion/fraction_graph.h"
 
 namespace lunsett {
 

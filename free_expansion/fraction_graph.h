@@ -2,10 +2,10 @@
 
 #include <QColor>
 
-#include "gas_state.h"
-#include "lunsett_layout.h"
-#include "random_source.h"
-#include "text_panel.h"
+#include "engine/gas_state.h"
+#include "free_expansion/lunsett_layout.h"
+#include "engine/random_source.h"
+#include "free_expansion/text_panel.h"
 
 namespace lunsett {
 

@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "fonts.h"
-#include "form1.h"
+#include "presentation/fonts.h"
+#include "free_expansion/form1.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

@@ -1,8 +1,8 @@
-#include "text_panel.h"
+#include "free_expansion/text_panel.h"
 
 #include <algorithm>
 
-#include "print_helpers.h"
+#include "presentation/print_helpers.h"
 
 namespace lunsett {
 

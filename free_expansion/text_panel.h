@@ -5,7 +5,7 @@
 #include <map>
 #include <span>
 
-#include "picture_box.h"
+#include "presentation/picture_box.h"
 
 namespace lunsett {
 

@@ -1,4 +1,4 @@
-#include "caption_label.h"
+#include "presentation/caption_label.h"
 
 namespace gas {
 

@@ -1,4 +1,4 @@
-#include "count_text.h"
+#include "presentation/count_text.h"
 
 #include <QRegularExpression>
 #include <algorithm>

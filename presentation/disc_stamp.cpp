@@ -1,4 +1,4 @@
-#include "disc_stamp.h"
+#include "presentation/disc_stamp.h"
 
 #include <QPainter>
 #include <algorithm>

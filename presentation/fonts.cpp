@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "presentation/fonts.h"
 
 #include <QFontDatabase>
 #include <algorithm>

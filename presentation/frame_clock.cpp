@@ -1,4 +1,4 @@
-#include "frame_clock.h"
+#include "presentation/frame_clock.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "key_codes.h"
+#include "presentation/key_codes.h"
 
 #include <QKeyEvent>
 

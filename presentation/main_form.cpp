@@ -1,4 +1,4 @@
-#include "main_form.h"
+#include "presentation/main_form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -6,9 +6,9 @@
 #include <QKeyEvent>
 #include <cmath>
 
-#include "count_text.h"
-#include "key_codes.h"
-#include "speed_dialog.h"
+#include "presentation/count_text.h"
+#include "presentation/key_codes.h"
+#include "presentation/speed_dialog.h"
 
 namespace gas {
 
@@ -45,7 +45,7 @@ MainForm::MainForm(const ProgramVariant& v, int clientWidth, int clientHeight, Q
       btnEnd(new QPushButton(kRestartCaption, this)),
       cmdSpeed(new QPushButton(kSpeedCaption, this)) {
   setFixedSize(clientWidth, clientHeight);
-  configure_box(gas, variant, variant.box.width, variant.box.height);
+  configureBox(gas, variant, variant.box.width, variant.box.height);
 
   hsbN->setRange(kMinMolecules, kMaxMolecules);
   hsbN->setSingleStep(kCountSmallChange);

@@ -8,11 +8,11 @@
 #include <QWidget>
 #include <optional>
 
-#include "frame_clock.h"
-#include "gas_state.h"
-#include "random_source.h"
-#include "run_loop.h"
-#include "speed_setting.h"
+#include "presentation/frame_clock.h"
+#include "engine/gas_state.h"
+#include "engine/random_source.h"
+#include "engine/run_loop.h"
+#include "presentation/speed_setting.h"
 
 class QKeyEvent;
 

@@ -1,10 +1,10 @@
-#include "molecule_display.h"
+#include "presentation/molecule_display.h"
 
 #include <QGuiApplication>
 #include <QPalette>
 #include <vector>
 
-#include "disc_stamp.h"
+#include "presentation/disc_stamp.h"
 
 namespace gas {
 

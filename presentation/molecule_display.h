@@ -5,8 +5,8 @@
 #include <array>
 #include <functional>
 
-#include "gas_state.h"
-#include "picture_box.h"
+#include "engine/gas_state.h"
+#include "presentation/picture_box.h"
 
 namespace gas {
 

@@ -1,5 +1,5 @@
-#include "molecule_display.h"
-#include "rounding.h"
+#include "presentation/molecule_display.h"
+#include "engine/rounding.h"
 
 namespace gas {
 

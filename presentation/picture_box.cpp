@@ -1,4 +1,4 @@
-#include "picture_box.h"
+#include "presentation/picture_box.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fonts.h"
-#include "rounding.h"
+#include "presentation/fonts.h"
+#include "engine/rounding.h"
 
 namespace gas {
 

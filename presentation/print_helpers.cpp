@@ -1,6 +1,6 @@
-#include "print_helpers.h"
+#include "presentation/print_helpers.h"
 
-#include "fonts.h"
+#include "presentation/fonts.h"
 
 namespace gas {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "picture_box.h"
+#include "presentation/picture_box.h"
 
 namespace gas {
 

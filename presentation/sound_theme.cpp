@@ -1,4 +1,4 @@
-#include "sound_theme.h"
+#include "presentation/sound_theme.h"
 
 #include <QStandardPaths>
 #include <QStringList>

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "sounds.h"
+#include "presentation/sounds.h"
 
 namespace gas {
 

@@ -1,4 +1,4 @@
-#include "sounds.h"
+#include "presentation/sounds.h"
 
 #include <QAudioOutput>
 #include <QCoreApplication>
@@ -8,8 +8,8 @@
 #include <QUrl>
 #include <array>
 
-#include "sound_theme.h"
-#include "synthesized_sounds.h"
+#include "presentation/sound_theme.h"
+#include "presentation/synthesized_sounds.h"
 
 namespace gas {
 

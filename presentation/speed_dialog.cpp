@@ -1,9 +1,9 @@
-#include "speed_dialog.h"
+#include "presentation/speed_dialog.h"
 
 #include <QPointer>
 
-#include "speed_dialog_form.h"
-#include "speed_setting.h"
+#include "presentation/speed_dialog_form.h"
+#include "presentation/speed_setting.h"
 
 namespace gas {
 

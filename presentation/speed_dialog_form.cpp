@@ -1,12 +1,12 @@
-#include "speed_dialog_form.h"
+#include "presentation/speed_dialog_form.h"
 
 #include <QKeyEvent>
 #include <QPalette>
 #include <algorithm>
 #include <cmath>
 
-#include "fonts.h"
-#include "speed_setting.h"
+#include "presentation/fonts.h"
+#include "presentation/speed_setting.h"
 
 namespace gas {
 

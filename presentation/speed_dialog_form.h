@@ -5,8 +5,8 @@
 #include <QScrollBar>
 #include <QString>
 
-#include "caption_label.h"
-#include "picture_box.h"
+#include "presentation/caption_label.h"
+#include "presentation/picture_box.h"
 
 namespace gas {
 

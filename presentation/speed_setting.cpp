@@ -1,4 +1,4 @@
-#include "speed_setting.h"
+#include "presentation/speed_setting.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

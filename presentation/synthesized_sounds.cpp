@@ -1,4 +1,4 @@
-#include "synthesized_sounds.h"
+#include "presentation/synthesized_sounds.h"
 
 #include <QDataStream>
 #include <QIODevice>

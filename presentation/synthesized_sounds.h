@@ -2,7 +2,7 @@
 
 #include <QByteArray>
 
-#include "sounds.h"
+#include "presentation/sounds.h"
 
 namespace gas {
 

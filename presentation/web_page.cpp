@@ -1,4 +1,4 @@
-#include "web_page.h"
+#include "presentation/web_page.h"
 
 #include <QDesktopServices>
 #include <QUrl>

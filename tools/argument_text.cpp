@@ -1,4 +1,4 @@
-#include "argument_text.h"
+#include "tools/argument_text.h"
 
 #include <algorithm>
 #include <array>

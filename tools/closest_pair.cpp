@@ -1,4 +1,4 @@
-#include "closest_pair.h"
+#include "tools/closest_pair.h"
 
 #include <cmath>
 #include <limits>

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "gas_state.h"
+#include "engine/gas_state.h"
 
 namespace gas {
 

@@ -1,19 +1,19 @@
-#include "csv_output.h"
+#include "tools/csv_output.h"
 
-#include "number_text.h"
+#include "tools/number_text.h"
 
 namespace gas {
 
-void write_trace_header(std::ostream& out) { out << "sim_time,LY,fraction_left,mean_square_speed,events\n"; }
+void writeTraceHeader(std::ostream& out) { out << "sim_time,LY,fraction_left,mean_square_speed,events\n"; }
 
-void write_trace_line(std::ostream& out, const RedrawSample& s) {
-  out << number_text(s.simTime) << ',' << number_text(s.LY) << ',' << number_text(s.fractionLeft) << ','
-      << number_text(s.meanSquareSpeed) << ',' << s.events << '\n';
+void writeTraceLine(std::ostream& out, const RedrawSample& s) {
+  out << numberText(s.simTime) << ',' << numberText(s.LY) << ',' << numberText(s.fractionLeft) << ','
+      << numberText(s.meanSquareSpeed) << ',' << s.events << '\n';
 }
 
-void write_velocities(std::ostream& out, const std::vector<Velocity>& velocities) {
+void writeVelocities(std::ostream& out, const std::vector<Velocity>& velocities) {
   out << "vx,vy\n";
-  for (const Velocity& v : velocities) out << number_text(v.vx) << ',' << number_text(v.vy) << '\n';
+  for (const Velocity& v : velocities) out << numberText(v.vx) << ',' << numberText(v.vy) << '\n';
 }
 
 }  // namespace gas

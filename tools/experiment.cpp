@@ -1,14 +1,14 @@
-#include "experiment.h"
+#include "tools/experiment.h"
 
 #include <algorithm>
 #include <chrono>
 #include <ctime>
 
-#include "closest_pair.h"
-#include "piston.h"
-#include "placement.h"
-#include "random_source.h"
-#include "run_loop.h"
+#include "tools/closest_pair.h"
+#include "engine/piston.h"
+#include "engine/placement.h"
+#include "engine/random_source.h"
+#include "engine/run_loop.h"
 
 namespace gas {
 
@@ -19,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 // Progress is told this often: a pass takes well under a millisecond, and the observer reads a clock.
 constexpr std::int64_t kPassesPerProgressReport = 4096;
 
-double seconds_since(Clock::time_point start) {
+double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
@@ -49,7 +49,7 @@ class ExperimentRun {
         onProgress_(loop_.simulatedTime(), loop_.resolvedEvents());
       }
     }
-    result_.wallSeconds = seconds_since(start);
+    result_.wallSeconds = secondsSince(start);
     result_.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     finish();
     return std::move(result_);
@@ -57,10 +57,10 @@ class ExperimentRun {
 
  private:
   void prepare() {
-    configure_box(gas_, variant_, options_.box.width, options_.box.height);
-    if (variant_.topWall == TopWall::Piston) piston_prepare(gas_);
+    configureBox(gas_, variant_, options_.box.width, options_.box.height);
+    if (variant_.topWall == TopWall::Piston) restPistonAtTop(gas_);
     gas_.N = options_.n;
-    initial(gas_, variant_, random_);
+    placeMolecules(gas_, variant_, random_);
     // Brisken keeps its speed factor in single precision.
     const double speed =
         variant_.program == Program::Brisken ? static_cast<float>(options_.speed) : options_.speed;
@@ -76,7 +76,7 @@ class ExperimentRun {
     result_.box = options_.box;
     result_.dtInitial = loop_.dt();
     result_.fractionLine = variant_.hasDividingWall ? gas_.LXW : gas_.LX / 2;
-    result_.kineticEnergyInitial = kinetic_energy(gas_);
+    result_.kineticEnergyInitial = kineticEnergy(gas_);
     for (const ScheduledAction& a : options_.actions) result_.actions.push_back({a, std::nullopt});
   }
 
@@ -98,8 +98,8 @@ class ExperimentRun {
     if (e.j > 0) {
       result_.pairImpulse += e.impulse;
     } else {
-      ++result_.wallCollisions[wall_index(e.j)];
-      result_.wallImpulse[wall_index(e.j)] += e.impulse;
+      ++result_.wallCollisions[wallIndex(e.j)];
+      result_.wallImpulse[wallIndex(e.j)] += e.impulse;
     }
     if (e.selectedTime < 0) {
       ++result_.negativeEventTimes;
@@ -111,12 +111,12 @@ class ExperimentRun {
     const Clock::time_point start = Clock::now();
     const double distance = closestPair_.minDistance(gas_);
     result_.minPairDistance = std::min(result_.minPairDistance.value_or(distance), distance);
-    result_.maxWallExcursion = std::max(result_.maxWallExcursion, max_wall_excursion(gas_));
+    result_.maxWallExcursion = std::max(result_.maxWallExcursion, maxWallExcursion(gas_));
     if (onRedraw_) {
-      onRedraw_({loop_.simulatedTime(), gas_.LY, fraction_left_of(gas_, result_.fractionLine),
-                 mean_square_speed(gas_), loop_.resolvedEvents()});
+      onRedraw_({loop_.simulatedTime(), gas_.LY, fractionLeftOf(gas_, result_.fractionLine),
+                 meanSquareSpeed(gas_), loop_.resolvedEvents()});
     }
-    result_.redrawMeasurementSeconds += seconds_since(start);
+    result_.redrawMeasurementSeconds += secondsSince(start);
   }
 
   void finish() {
@@ -130,10 +130,10 @@ class ExperimentRun {
     result_.redraws = loop_.redraws();
     result_.events = loop_.resolvedEvents();
     result_.pairCollisions = loop_.pairCollisions();
-    result_.kineticEnergyFinal = kinetic_energy(gas_);
+    result_.kineticEnergyFinal = kineticEnergy(gas_);
     result_.momentumFinal = momentum(gas_);
-    result_.meanSquareSpeedFinal = mean_square_speed(gas_);
-    result_.fractionLeftFinal = fraction_left_of(gas_, result_.fractionLine);
+    result_.meanSquareSpeedFinal = meanSquareSpeed(gas_);
+    result_.fractionLeftFinal = fractionLeftOf(gas_, result_.fractionLine);
     for (int k = 1; k <= gas_.N; ++k) result_.finalVelocities.push_back({gas_.vx[k], gas_.vy[k]});
   }
 
@@ -150,7 +150,7 @@ class ExperimentRun {
 
 }  // namespace
 
-ExperimentResult run_experiment(const ExperimentOptions& options, const RedrawObserver& onRedraw,
+ExperimentResult runExperiment(const ExperimentOptions& options, const RedrawObserver& onRedraw,
                                 const ProgressObserver& onProgress) {
   return ExperimentRun(options, onRedraw, onProgress).run();
 }

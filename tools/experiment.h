@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "experiment_options.h"
-#include "gas_measures.h"
-#include "velocity_snapshots.h"
+#include "tools/experiment_options.h"
+#include "tools/gas_measures.h"
+#include "engine/velocity_snapshots.h"
 
 namespace gas {
 
@@ -28,7 +28,7 @@ struct ActionRecord {
 
 // Per-wall tallies, index 0 for wall code -1 up to index 3 for code -4.
 inline constexpr int kWallCount = 4;
-constexpr int wall_index(int wallCode) { return -wallCode - 1; }
+constexpr int wallIndex(int wallCode) { return -wallCode - 1; }
 
 struct ExperimentResult {
   Program program = Program::Lunsett;
@@ -70,7 +70,7 @@ using ProgressObserver = std::function<void(double simTime, std::int64_t events)
 
 // Sets the gas up as the program does at the start of a run and drives the real run loop pass by pass
 // until the stop rule is met, applying the scheduled actions between passes as the window's buttons do.
-ExperimentResult run_experiment(const ExperimentOptions& options, const RedrawObserver& onRedraw = {},
+ExperimentResult runExperiment(const ExperimentOptions& options, const RedrawObserver& onRedraw = {},
                                 const ProgressObserver& onProgress = {});
 
 }  // namespace gas

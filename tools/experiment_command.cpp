@@ -1,13 +1,13 @@
-#include "experiment_command.h"
+#include "tools/experiment_command.h"
 
 #include <fstream>
 #include <optional>
 #include <string>
 
-#include "argument_text.h"
-#include "csv_output.h"
-#include "experiment.h"
-#include "experiment_report.h"
+#include "tools/argument_text.h"
+#include "tools/csv_output.h"
+#include "tools/experiment.h"
+#include "tools/experiment_report.h"
 
 namespace gas {
 
@@ -22,18 +22,18 @@ struct OutputFile {
   std::ofstream stream;
 };
 
-std::optional<OutputFile> open_output(std::string_view option, const std::optional<std::string>& path) {
+std::optional<OutputFile> openOutput(std::string_view option, const std::optional<std::string>& path) {
   if (!path) return std::nullopt;
   return OutputFile{std::string(option), *path, std::ofstream(*path)};
 }
 
-bool refused_output(const std::optional<OutputFile>& file, std::ostream& err) {
+bool refusedOutput(const std::optional<OutputFile>& file, std::ostream& err) {
   if (!file || file->stream.is_open()) return false;
   err << kCommandName << file->option << ": cannot write " << quoted_argument(file->path) << '\n';
   return true;
 }
 
-bool failed_output(std::optional<OutputFile>& file, std::ostream& err) {
+bool failedOutput(std::optional<OutputFile>& file, std::ostream& err) {
   if (!file) return false;
   file->stream.close();
   if (!file->stream.fail()) return false;
@@ -43,9 +43,9 @@ bool failed_output(std::optional<OutputFile>& file, std::ostream& err) {
 
 }  // namespace
 
-int run_gas_experiment(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+int runGasExperiment(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
                        const ProgressChannel& progressChannel) {
-  const ParsedArguments parsed = parse_arguments(args);
+  const ParsedArguments parsed = parseArguments(args);
   if (std::holds_alternative<HelpRequested>(parsed)) {
     out << kExperimentUsage;
     return kExitDone;
@@ -56,14 +56,14 @@ int run_gas_experiment(std::span<const std::string_view> args, std::ostream& out
   }
   const auto& options = std::get<ExperimentOptions>(parsed);
 
-  std::optional<OutputFile> trace = open_output("--trace", options.tracePath);
-  std::optional<OutputFile> velocities = open_output("--velocities", options.velocitiesPath);
-  if (refused_output(trace, err) || refused_output(velocities, err)) return kExitBadArguments;
+  std::optional<OutputFile> trace = openOutput("--trace", options.tracePath);
+  std::optional<OutputFile> velocities = openOutput("--velocities", options.velocitiesPath);
+  if (refusedOutput(trace, err) || refusedOutput(velocities, err)) return kExitBadArguments;
 
   RedrawObserver traceLine;
   if (trace) {
-    write_trace_header(trace->stream);
-    traceLine = [&stream = trace->stream](const RedrawSample& sample) { write_trace_line(stream, sample); };
+    writeTraceHeader(trace->stream);
+    traceLine = [&stream = trace->stream](const RedrawSample& sample) { writeTraceLine(stream, sample); };
   }
   std::optional<RunProgress> progress;
   ProgressObserver onProgress;
@@ -72,15 +72,15 @@ int run_gas_experiment(std::span<const std::string_view> args, std::ostream& out
                      options, progressChannel.clock);
     onProgress = [&progress](double simTime, std::int64_t events) { progress->update(simTime, events); };
   }
-  const ExperimentResult result = run_experiment(options, traceLine, onProgress);
+  const ExperimentResult result = runExperiment(options, traceLine, onProgress);
   if (progress) progress->finish();
-  if (velocities) write_velocities(velocities->stream, result.finalVelocities);
+  if (velocities) writeVelocities(velocities->stream, result.finalVelocities);
 
-  write_experiment_json(out, result);
+  writeExperimentJson(out, result);
   const bool reportFailed = !out.flush();
   if (reportFailed) err << kCommandName << "writing the report failed\n";
-  const bool traceFailed = failed_output(trace, err);
-  const bool velocitiesFailed = failed_output(velocities, err);
+  const bool traceFailed = failedOutput(trace, err);
+  const bool velocitiesFailed = failedOutput(velocities, err);
   return reportFailed || traceFailed || velocitiesFailed ? kExitOutputFailed : kExitDone;
 }
 

@@ -4,7 +4,7 @@
 #include <span>
 #include <string_view>
 
-#include "run_progress.h"
+#include "tools/run_progress.h"
 
 namespace gas {
 
@@ -20,7 +20,7 @@ struct ProgressChannel {
 
 // The whole command: the arguments after the program name, the JSON report on `out`, one-line messages
 // and progress on `err`. Returns the exit status.
-int run_gas_experiment(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+int runGasExperiment(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
                        const ProgressChannel& progressChannel = {});
 
 }  // namespace gas

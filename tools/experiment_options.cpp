@@ -1,4 +1,4 @@
-#include "experiment_options.h"
+#include "tools/experiment_options.h"
 
 #include <algorithm>
 #include <charconv>
@@ -8,12 +8,12 @@
 #include <numbers>
 #include <sstream>
 
-#include "argument_text.h"
-#include "gas_state.h"
-#include "number_text.h"
-#include "piston.h"
-#include "placement.h"
-#include "time_step.h"
+#include "tools/argument_text.h"
+#include "engine/gas_state.h"
+#include "tools/number_text.h"
+#include "engine/piston.h"
+#include "engine/placement.h"
+#include "engine/time_step.h"
 
 namespace gas {
 
@@ -47,7 +47,7 @@ constexpr double kClockTolerance = 1e-6;
 // The engine resolves well under a million events a second: a larger count would take it months.
 constexpr std::int64_t kMostEvents = 1'000'000'000'000;
 
-// Thrown inside the parser only; parse_arguments turns it into its result.
+// Thrown inside the parser only; parseArguments turns it into its result.
 struct Refusal {
   ArgumentError error;
 };
@@ -57,7 +57,7 @@ struct Refusal {
 }
 
 template <typename Integer>
-Integer parse_integer(std::string_view option, std::string_view text) {
+Integer parseInteger(std::string_view option, std::string_view text) {
   Integer value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error == std::errc::result_out_of_range) refuse(option, quoted_argument(text) + " is out of range");
@@ -67,7 +67,7 @@ Integer parse_integer(std::string_view option, std::string_view text) {
   return value;
 }
 
-double parse_number(std::string_view option, std::string_view text) {
+double parseNumber(std::string_view option, std::string_view text) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
@@ -76,28 +76,28 @@ double parse_number(std::string_view option, std::string_view text) {
   return value;
 }
 
-double parse_time(std::string_view option, std::string_view text) {
-  const double time = parse_number(option, text);
+double parseTime(std::string_view option, std::string_view text) {
+  const double time = parseNumber(option, text);
   if (time < 0) refuse(option, "time " + quoted_argument(text) + " is negative");
   return time;
 }
 
-Program parse_program(std::string_view text) {
+Program parseProgram(std::string_view text) {
   for (const Program p : {Program::Lunsett, Program::Corvale, Program::Brisken}) {
     if (variant(p).name == text) return p;
   }
   refuse("--program", "unknown program " + quoted_argument(text) + " (lunsett, corvale or brisken)");
 }
 
-ExperimentAction parse_action(std::string_view text) {
+ExperimentAction parseAction(std::string_view text) {
   for (const ExperimentAction a : {ExperimentAction::Break, ExperimentAction::Reverse, ExperimentAction::Piston}) {
-    if (action_name(a) == text) return a;
+    if (actionName(a) == text) return a;
   }
   refuse("--at", "unknown action " + quoted_argument(text) + " (break, reverse or piston)");
 }
 
-int parse_box_side(std::string_view text) {
-  const int side = parse_integer<int>("--box", text);
+int parseBoxSide(std::string_view text) {
+  const int side = parseInteger<int>("--box", text);
   if (side < kMinBoxPixels || side > kMaxBoxPixels) {
     refuse("--box", "side " + quoted_argument(text) + " is outside " + std::to_string(kMinBoxPixels) + ".." +
                         std::to_string(kMaxBoxPixels) + " pixels");
@@ -123,32 +123,32 @@ class ArgumentReader {
 };
 
 // The wall limits a box of this size gives the program.
-GasState walls_of(const ProgramVariant& v, BoxPixels box) {
+GasState wallsOf(const ProgramVariant& v, BoxPixels box) {
   GasState gas(v);
-  configure_box(gas, v, box.width, box.height);
+  configureBox(gas, v, box.width, box.height);
   return gas;
 }
 
 // How much of a box placement can use for a centre, in square diameters: the program's placement region
 // less a radius along each edge.
-double placement_area(const ProgramVariant& v, BoxPixels box) {
-  const GasState gas = walls_of(v, box);
+double placementArea(const ProgramVariant& v, BoxPixels box) {
+  const GasState gas = wallsOf(v, box);
   const double width = v.hasDividingWall ? gas.LXW : v.placementWidthFraction * gas.LX;
   return std::max(0.0, width - 2 * v.r) * std::max(0.0, gas.LY - 2 * v.r);
 }
 
 // Square diameters left to the centres with the piston at its bottom.
-double compressed_area(const ProgramVariant& v, BoxPixels box) {
-  const GasState gas = walls_of(v, box);
+double compressedArea(const ProgramVariant& v, BoxPixels box) {
+  const GasState gas = wallsOf(v, box);
   return gas.LX * kPistonBottomShare * gas.LY0;
 }
 
-void check_room(const ProgramVariant& v, int n, BoxPixels box) {
+void checkRoom(const ProgramVariant& v, int n, BoxPixels box) {
   constexpr double kDiskArea = std::numbers::pi / 4;
-  const double d = minimum_placement_distance(v);
-  int room = static_cast<int>(kMaxPlacementCoverage * placement_area(v, box) / (kDiskArea * d * d));
+  const double d = minimumPlacementDistance(v);
+  int room = static_cast<int>(kMaxPlacementCoverage * placementArea(v, box) / (kDiskArea * d * d));
   if (v.topWall == TopWall::Piston) {
-    room = std::min(room, static_cast<int>(kMaxCompressedCoverage * compressed_area(v, box) / kDiskArea));
+    room = std::min(room, static_cast<int>(kMaxCompressedCoverage * compressedArea(v, box) / kDiskArea));
   }
   if (n > room) {
     refuse("--box", std::to_string(box.width) + " x " + std::to_string(box.height) + " pixels has room for " +
@@ -166,10 +166,10 @@ std::string rounded_text(double value) {
 
 void check_reachable(const ExperimentOptions& options) {
   if (options.stop == StopRule::AtTime) {
-    const double dt = fndt(variant(options.program), options.n, options.speed);
+    const double dt = timeStep(variant(options.program), options.n, options.speed);
     const double latest = kClockTolerance * dt / std::numeric_limits<double>::epsilon();
     if (options.untilTime > latest) {
-      refuse("--until-time", number_text(options.untilTime) + " cannot be reached: with steps of dt = " +
+      refuse("--until-time", numberText(options.untilTime) + " cannot be reached: with steps of dt = " +
                                  rounded_text(dt) + " the simulated clock keeps time only up to about " +
                                  rounded_text(latest));
     }
@@ -179,38 +179,38 @@ void check_reachable(const ExperimentOptions& options) {
   }
 }
 
-std::string action_at(const ScheduledAction& a) {
-  return std::string(action_name(a.action)) + " at " + number_text(a.time);
+std::string actionAt(const ScheduledAction& a) {
+  return std::string(actionName(a.action)) + " at " + numberText(a.time);
 }
 
 // Puts the actions in the order they will be applied and refuses those the program's window would not
 // offer at that point.
-void check_actions(Program program, std::vector<ScheduledAction>& actions) {
+void checkActions(Program program, std::vector<ScheduledAction>& actions) {
   std::stable_sort(actions.begin(), actions.end(),
                    [](const ScheduledAction& a, const ScheduledAction& b) { return a.time < b.time; });
   bool wallBroken = false;
   for (const ScheduledAction& a : actions) {
     switch (a.action) {
       case ExperimentAction::Break:
-        if (program != Program::Lunsett) refuse("--at", action_at(a) + ": only lunsett has a dividing wall");
-        if (wallBroken) refuse("--at", action_at(a) + ": the wall is already broken");
+        if (program != Program::Lunsett) refuse("--at", actionAt(a) + ": only lunsett has a dividing wall");
+        if (wallBroken) refuse("--at", actionAt(a) + ": the wall is already broken");
         wallBroken = true;
         break;
       case ExperimentAction::Reverse:
-        if (program != Program::Lunsett) refuse("--at", action_at(a) + ": only lunsett reverses velocities");
+        if (program != Program::Lunsett) refuse("--at", actionAt(a) + ": only lunsett reverses velocities");
         if (!wallBroken) {
-          refuse("--at", action_at(a) + ": the reversal is offered only after the wall is broken");
+          refuse("--at", actionAt(a) + ": the reversal is offered only after the wall is broken");
         }
         break;
       case ExperimentAction::Piston:
-        if (program != Program::Brisken) refuse("--at", action_at(a) + ": only brisken has a piston");
+        if (program != Program::Brisken) refuse("--at", actionAt(a) + ": only brisken has a piston");
         break;
     }
   }
 }
 
 template <typename T>
-void set_once(std::optional<T>& slot, std::string_view option, T value) {
+void setOnce(std::optional<T>& slot, std::string_view option, T value) {
   if (slot) refuse(option, "given twice");
   slot = std::move(value);
 }
@@ -231,39 +231,39 @@ ExperimentOptions parse(std::span<const std::string_view> args) {
   while (!reader.done()) {
     const std::string_view option = reader.option();
     if (option == "--program") {
-      set_once(program, option, parse_program(reader.value(option, "missing program name")));
+      setOnce(program, option, parseProgram(reader.value(option, "missing program name")));
     } else if (option == "--n") {
-      const int count = parse_integer<int>(option, reader.value(option, "missing molecule count"));
+      const int count = parseInteger<int>(option, reader.value(option, "missing molecule count"));
       if (count < kMinMolecules || count > kMaxMolecules) {
         refuse(option, std::to_string(count) + " is outside " + std::to_string(kMinMolecules) + ".." +
                            std::to_string(kMaxMolecules));
       }
-      set_once(n, option, count);
+      setOnce(n, option, count);
     } else if (option == "--seed") {
-      set_once(seed, option, parse_integer<std::uint64_t>(option, reader.value(option, "missing seed")));
+      setOnce(seed, option, parseInteger<std::uint64_t>(option, reader.value(option, "missing seed")));
     } else if (option == "--speed") {
-      const double factor = parse_number(option, reader.value(option, "missing speed factor"));
+      const double factor = parseNumber(option, reader.value(option, "missing speed factor"));
       if (factor < kMinSpeed || factor > kMaxSpeed) {
-        refuse(option, number_text(factor) + " is outside " + number_text(kMinSpeed) + ".." + number_text(kMaxSpeed));
+        refuse(option, numberText(factor) + " is outside " + numberText(kMinSpeed) + ".." + numberText(kMaxSpeed));
       }
-      set_once(speed, option, factor);
+      setOnce(speed, option, factor);
     } else if (option == "--box") {
-      const int width = parse_box_side(reader.value(option, "missing width and height in pixels"));
-      const int height = parse_box_side(reader.value(option, "missing height in pixels"));
-      set_once(box, option, BoxPixels{width, height});
+      const int width = parseBoxSide(reader.value(option, "missing width and height in pixels"));
+      const int height = parseBoxSide(reader.value(option, "missing height in pixels"));
+      setOnce(box, option, BoxPixels{width, height});
     } else if (option == "--until-time") {
-      set_once(untilTime, option, parse_time(option, reader.value(option, "missing simulated time")));
+      setOnce(untilTime, option, parseTime(option, reader.value(option, "missing simulated time")));
     } else if (option == "--until-events") {
-      const auto events = parse_integer<std::int64_t>(option, reader.value(option, "missing event count"));
+      const auto events = parseInteger<std::int64_t>(option, reader.value(option, "missing event count"));
       if (events < 0) refuse(option, "the event count is negative");
-      set_once(untilEvents, option, events);
+      setOnce(untilEvents, option, events);
     } else if (option == "--at") {
-      const double time = parse_time(option, reader.value(option, "missing time and action"));
-      actions.push_back({time, parse_action(reader.value(option, "missing action"))});
+      const double time = parseTime(option, reader.value(option, "missing time and action"));
+      actions.push_back({time, parseAction(reader.value(option, "missing action"))});
     } else if (option == "--trace") {
-      set_once(tracePath, option, std::string(reader.value(option, "missing file name")));
+      setOnce(tracePath, option, std::string(reader.value(option, "missing file name")));
     } else if (option == "--velocities") {
-      set_once(velocitiesPath, option, std::string(reader.value(option, "missing file name")));
+      setOnce(velocitiesPath, option, std::string(reader.value(option, "missing file name")));
     } else if (option == "--progress") {
       if (progress) refuse(option, "given twice");
       progress = true;
@@ -283,12 +283,12 @@ ExperimentOptions parse(std::span<const std::string_view> args) {
   options.seed = seed;
   options.speed = speed.value_or(1.0);
   options.box = box.value_or(v.box);
-  check_room(v, options.n, options.box);
+  checkRoom(v, options.n, options.box);
   options.stop = untilTime ? StopRule::AtTime : StopRule::AfterEvents;
   options.untilTime = untilTime.value_or(0);
   options.untilEvents = untilEvents.value_or(0);
   check_reachable(options);
-  check_actions(*program, actions);
+  checkActions(*program, actions);
   options.actions = std::move(actions);
   options.tracePath = std::move(tracePath);
   options.velocitiesPath = std::move(velocitiesPath);
@@ -298,7 +298,7 @@ ExperimentOptions parse(std::span<const std::string_view> args) {
 
 }  // namespace
 
-std::string_view action_name(ExperimentAction action) {
+std::string_view actionName(ExperimentAction action) {
   switch (action) {
     case ExperimentAction::Break: return "break";
     case ExperimentAction::Reverse: return "reverse";
@@ -307,7 +307,7 @@ std::string_view action_name(ExperimentAction action) {
   return "";
 }
 
-ParsedArguments parse_arguments(std::span<const std::string_view> args) {
+ParsedArguments parseArguments(std::span<const std::string_view> args) {
   if (std::find(args.begin(), args.end(), "--help") != args.end()) return HelpRequested{};
   try {
     return parse(args);

@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-#include "program_variant.h"
+#include "engine/program_variant.h"
 
 namespace gas {
 
@@ -52,9 +52,9 @@ struct HelpRequested {};
 using ParsedArguments = std::variant<ExperimentOptions, ArgumentError, HelpRequested>;
 
 // Reads the arguments after the program name. Unset values take the program's start-up defaults.
-ParsedArguments parse_arguments(std::span<const std::string_view> args);
+ParsedArguments parseArguments(std::span<const std::string_view> args);
 
-std::string_view action_name(ExperimentAction action);
+std::string_view actionName(ExperimentAction action);
 
 extern const std::string_view kExperimentUsage;
 

@@ -1,9 +1,9 @@
-#include "experiment_report.h"
+#include "tools/experiment_report.h"
 
 #include <cmath>
 #include <string>
 
-#include "json_writer.h"
+#include "tools/json_writer.h"
 
 namespace gas {
 
@@ -15,10 +15,10 @@ constexpr std::string_view kWallSecondsCovers =
     "stretch, redraw_measurement_seconds the steady-clock time spent measuring and tracing at redraws";
 
 template <typename T>
-void per_wall(JsonWriter& json, std::string_view name, const std::array<T, kWallCount>& tally) {
+void perWall(JsonWriter& json, std::string_view name, const std::array<T, kWallCount>& tally) {
   json.key(name);
   json.beginObject();
-  for (int code = -1; code >= -kWallCount; --code) json.member(std::to_string(code), tally[wall_index(code)]);
+  for (int code = -1; code >= -kWallCount; --code) json.member(std::to_string(code), tally[wallIndex(code)]);
   json.endObject();
 }
 
@@ -27,7 +27,7 @@ void actions(JsonWriter& json, const std::vector<ActionRecord>& records) {
   json.beginArray();
   for (const ActionRecord& record : records) {
     json.beginObject();
-    json.member("action", action_name(record.requested.action));
+    json.member("action", actionName(record.requested.action));
     json.member("at", record.requested.time);
     json.member("applied_at", record.appliedAt);
     json.endObject();
@@ -37,7 +37,7 @@ void actions(JsonWriter& json, const std::vector<ActionRecord>& records) {
 
 }  // namespace
 
-void write_experiment_json(std::ostream& out, const ExperimentResult& r) {
+void writeExperimentJson(std::ostream& out, const ExperimentResult& r) {
   JsonWriter json(out);
   json.beginObject();
   json.member("program", variant(r.program).name);
@@ -58,8 +58,8 @@ void write_experiment_json(std::ostream& out, const ExperimentResult& r) {
   json.member("redraws", r.redraws);
   json.member("events", r.events);
   json.member("pair_collisions", r.pairCollisions);
-  per_wall(json, "wall_collisions", r.wallCollisions);
-  per_wall(json, "wall_impulse", r.wallImpulse);
+  perWall(json, "wall_collisions", r.wallCollisions);
+  perWall(json, "wall_impulse", r.wallImpulse);
   json.member("pair_impulse", r.pairImpulse);
   json.member("piston_stops", r.pistonStops);
 

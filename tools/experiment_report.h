@@ -2,11 +2,11 @@
 
 #include <ostream>
 
-#include "experiment.h"
+#include "tools/experiment.h"
 
 namespace gas {
 
 // The experiment's figures as one JSON object.
-void write_experiment_json(std::ostream& out, const ExperimentResult& result);
+void writeExperimentJson(std::ostream& out, const ExperimentResult& result);
 
 }  // namespace gas

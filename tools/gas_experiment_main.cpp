@@ -4,9 +4,9 @@
 #include <string_view>
 #include <vector>
 
-#include "experiment_command.h"
+#include "tools/experiment_command.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  return gas::run_gas_experiment(args, std::cout, std::cerr, {.errIsTerminal = isatty(STDERR_FILENO) == 1});
+  return gas::runGasExperiment(args, std::cout, std::cerr, {.errIsTerminal = isatty(STDERR_FILENO) == 1});
 }

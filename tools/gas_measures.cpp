@@ -1,11 +1,11 @@
-#include "gas_measures.h"
+#include "tools/gas_measures.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace gas {
 
-double kinetic_energy(const GasState& gas) {
+double kineticEnergy(const GasState& gas) {
   double twice = 0;
   for (int k = 1; k <= gas.N; ++k) twice += gas.vx[k] * gas.vx[k] + gas.vy[k] * gas.vy[k];
   return twice / 2;
@@ -20,9 +20,9 @@ Momentum momentum(const GasState& gas) {
   return p;
 }
 
-double mean_square_speed(const GasState& gas) { return 2 * kinetic_energy(gas) / gas.N; }
+double meanSquareSpeed(const GasState& gas) { return 2 * kineticEnergy(gas) / gas.N; }
 
-double fraction_left_of(const GasState& gas, double line) {
+double fractionLeftOf(const GasState& gas, double line) {
   int left = 0;
   for (int k = 1; k <= gas.N; ++k) {
     if (gas.x[k] < line) ++left;
@@ -30,7 +30,7 @@ double fraction_left_of(const GasState& gas, double line) {
   return static_cast<double>(left) / gas.N;
 }
 
-double max_wall_excursion(const GasState& gas) {
+double maxWallExcursion(const GasState& gas) {
   double furthest = 0;
   for (int k = 1; k <= gas.N; ++k) {
     furthest = std::max({furthest, -gas.x[k], gas.x[k] - gas.LX, -gas.y[k], gas.y[k] - gas.LY});

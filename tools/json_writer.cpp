@@ -1,9 +1,9 @@
-#include "json_writer.h"
+#include "tools/json_writer.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "number_text.h"
+#include "tools/number_text.h"
 
 namespace gas {
 
@@ -66,7 +66,7 @@ void JsonWriter::value(double number) {
     return;
   }
   beforeValue();
-  out_ << number_text(number);
+  out_ << numberText(number);
 }
 
 void JsonWriter::value(std::int64_t number) {

@@ -5,6 +5,6 @@
 namespace gas {
 
 // The shortest decimal text that reads back as exactly the same double.
-std::string number_text(double value);
+std::string numberText(double value);
 
 }  // namespace gas

@@ -1,4 +1,4 @@
-#include "run_progress.h"
+#include "tools/run_progress.h"
 
 #include <chrono>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "experiment_options.h"
+#include "tools/experiment_options.h"
 
 namespace gas {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine_test_support.h"
-#include "run_loop.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/run_loop.h"
 
 namespace gas {
 namespace {
@@ -19,21 +19,21 @@ struct GasCondition {
 class PistonExperiment {
  public:
   PistonExperiment(int n, double speedFactor)
-      : gas(test::placed_gas(Program::Brisken, n, 61)), loop(variant(Program::Brisken), gas) {
+      : gas(test::placedGas(Program::Brisken, n, 61)), loop(variant(Program::Brisken), gas) {
     loop.prepare(speedFactor);
   }
 
   // Lets the starting sample settle into equilibrium before the piston moves.
   ::testing::AssertionResult settle() {
-    return test::run_until(loop, [this] { return loop.simulatedTime() >= kSettlingTime; });
+    return test::runUntil(loop, [this] { return loop.simulatedTime() >= kSettlingTime; });
   }
 
-  GasCondition now() const { return {test::mean_kinetic_energy(gas), gas.LX * gas.LY}; }
+  GasCondition now() const { return {test::meanKineticEnergy(gas), gas.LX * gas.LY}; }
 
   // One stroke of the piston, from the top to the bottom or back.
   ::testing::AssertionResult stroke(GasCondition& after) {
     loop.pistonCommand();
-    auto stopped = test::run_until(loop, [this] { return gas.vp == 0; });
+    auto stopped = test::runUntil(loop, [this] { return gas.vp == 0; });
     after = now();
     return stopped;
   }
@@ -50,7 +50,7 @@ class PistonExperiment {
 // virial series Z = 1 + 2 eta + 3.128 eta^2 with packing fraction eta = N pi / (4 A), which integrates to
 //   T1 A1 / (T0 A0) = exp(2 (eta1 - eta0) + 1.564 (eta1^2 - eta0^2)).
 // Here that is 14 % above the ideal law (eta reaches 0.09 at the bottom).
-double hard_disk_adiabat_factor(int n, double areaBefore, double areaAfter) {
+double hardDiskAdiabatFactor(int n, double areaBefore, double areaAfter) {
   const double eta0 = n * std::numbers::pi / (4 * areaBefore);
   const double eta1 = n * std::numbers::pi / (4 * areaAfter);
   return std::exp(2 * (eta1 - eta0) + 1.564 * (eta1 * eta1 - eta0 * eta0));
@@ -73,7 +73,7 @@ TEST(AdiabaticProcess, ASlowCompressionFollowsTheHardDiskAdiabatAndASlowExpansio
   ASSERT_TRUE(experiment.stroke(bottom));
   EXPECT_GT(bottom.temperature, 3 * top.temperature);
   const double tA = (bottom.temperature * bottom.area) / (top.temperature * top.area);
-  EXPECT_NEAR(tA / hard_disk_adiabat_factor(kMolecules, top.area, bottom.area), 1.0, 0.03);
+  EXPECT_NEAR(tA / hardDiskAdiabatFactor(kMolecules, top.area, bottom.area), 1.0, 0.03);
 
   ASSERT_TRUE(experiment.stroke(backAtTop));
   EXPECT_EQ(backAtTop.area, top.area);

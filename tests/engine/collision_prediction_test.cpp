@@ -1,11 +1,11 @@
-#include "collision_prediction.h"
+#include "engine/collision_prediction.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
-#include "engine_test_support.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace gas {
 namespace {
@@ -28,7 +28,7 @@ TEST_P(PairPrediction, StoresOnlyRealApproaches) {
   put(gas, 1, c.xi, c.yi, c.vxi, c.vyi);
   put(gas, 2, c.xj, c.yj, c.vxj, c.vyj);
   gas.partner[1] = 7;
-  uplist(gas, 1);
+  predictWithHigherMolecules(gas, 1);
   if (c.collides) {
     EXPECT_NEAR(gas.t_ij[1], c.time, 1e-15 * std::fabs(c.time));
     EXPECT_EQ(gas.partner[1], 2);
@@ -61,7 +61,7 @@ TEST(PairPrediction, ReplacesOnlyAStrictlyEarlierTime) {
     put(gas, 2, 3, 0, -1, 0);
     gas.t_ij[1] = c.stored;
     gas.partner[1] = kLeftWall;
-    chk_collision(gas, 1, 2);
+    predictPairCollision(gas, 1, 2);
     EXPECT_EQ(gas.partner[1], c.replaced ? 2 : kLeftWall) << "stored " << c.stored;
     EXPECT_EQ(gas.t_ij[1], c.replaced ? 1.0 : c.stored) << "stored " << c.stored;
   }
@@ -78,14 +78,14 @@ struct WallCase {
 
 class WallPrediction : public ::testing::TestWithParam<WallCase> {};
 
-// Recomputing the entry from scratch is uplist followed by wlist.
+// Recomputing the entry from scratch is predictWithHigherMolecules followed by predictWallEvent.
 TEST_P(WallPrediction, FindsTheEarliestWallInOrder) {
   const WallCase& c = GetParam();
-  GasState gas = test::small_box(c.program, 1, c.vp);
+  GasState gas = test::smallBox(c.program, 1, c.vp);
   put(gas, 1, c.x, c.y, c.vx, c.vy);
   gas.partner[1] = 1;
-  uplist(gas, 1);
-  wlist(gas, 1);
+  predictWithHigherMolecules(gas, 1);
+  predictWallEvent(gas, 1);
   if (c.code == 0) {
     EXPECT_EQ(gas.t_ij[1], variant(c.program).never);
     EXPECT_EQ(gas.partner[1], 1);
@@ -125,7 +125,7 @@ TEST(Sweeps, UplistOfTheLastMoleculeOnlyResetsItsTime) {
   put(gas, 3, 3, 0, -1, 0);
   gas.t_ij[3] = 5;
   gas.partner[3] = 2;
-  uplist(gas, 3);
+  predictWithHigherMolecules(gas, 3);
   EXPECT_EQ(gas.t_ij[3], gas.never);
   EXPECT_EQ(gas.partner[3], 2);
 }
@@ -141,7 +141,7 @@ TEST(Sweeps, DownlistOnlyLowersTheEntriesBelow) {
   gas.partner[1] = kLeftWall;
   gas.t_ij[2] = 100;
   gas.partner[2] = kBottomWall;
-  downlist(gas, 3);
+  predictForLowerMolecules(gas, 3);
   EXPECT_EQ(gas.t_ij[1], 0.25);
   EXPECT_EQ(gas.partner[1], kLeftWall);
   EXPECT_EQ(gas.t_ij[2], 2.0);

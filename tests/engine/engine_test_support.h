@@ -12,11 +12,11 @@
 #include <limits>
 #include <sstream>
 
-#include "gas_state.h"
-#include "piston.h"
-#include "placement.h"
-#include "random_source.h"
-#include "run_loop.h"
+#include "engine/gas_state.h"
+#include "engine/piston.h"
+#include "engine/placement.h"
+#include "engine/random_source.h"
+#include "engine/run_loop.h"
 
 namespace gas::test {
 
@@ -24,7 +24,7 @@ namespace gas::test {
 // it, so the number of passes is bounded.
 inline constexpr std::int64_t kPassLimit = 2'000'000;
 
-inline ::testing::AssertionResult run_until(RunLoop& loop, const std::function<bool()>& done,
+inline ::testing::AssertionResult runUntil(RunLoop& loop, const std::function<bool()>& done,
                                             std::int64_t maxPasses = kPassLimit) {
   for (std::int64_t p = 0; p < maxPasses && !done(); ++p) loop.pass();
   if (done()) return ::testing::AssertionSuccess();
@@ -36,18 +36,18 @@ inline ::testing::AssertionResult run_until(RunLoop& loop, const std::function<b
 inline constexpr double kTimeTolerance = 1e-9;
 
 // A program's own box with its walls set as the window sets them; the piston at rest at the top.
-inline GasState empty_box(Program program, int n) {
+inline GasState emptyBox(Program program, int n) {
   const ProgramVariant& v = variant(program);
   GasState gas(v);
-  configure_box(gas, v, v.box.width, v.box.height);
-  if (v.topWall == TopWall::Piston) piston_prepare(gas);
+  configureBox(gas, v, v.box.width, v.box.height);
+  if (v.topWall == TopWall::Piston) restPistonAtTop(gas);
   gas.N = n;
   return gas;
 }
 
 // A 40 x 30 box, for hand-made cases with the walls at round places; vp is the piston's velocity in
 // Brisken.
-inline GasState small_box(Program program, int n, double vp = 0) {
+inline GasState smallBox(Program program, int n, double vp = 0) {
   GasState gas(variant(program));
   gas.N = n;
   gas.LX = 40;
@@ -57,10 +57,10 @@ inline GasState small_box(Program program, int n, double vp = 0) {
 }
 
 // n molecules placed and started as the program does it, with a fixed seed.
-inline GasState placed_gas(Program program, int n, std::uint64_t seed) {
-  GasState gas = empty_box(program, n);
+inline GasState placedGas(Program program, int n, std::uint64_t seed) {
+  GasState gas = emptyBox(program, n);
   RandomSource random(seed);
-  initial(gas, variant(program), random);
+  placeMolecules(gas, variant(program), random);
   return gas;
 }
 
@@ -71,7 +71,7 @@ inline void put(GasState& gas, int k, double x, double y, double vx, double vy) 
   gas.vy[k] = vy;
 }
 
-inline long double kinetic_energy(const GasState& gas) {
+inline long double kineticEnergy(const GasState& gas) {
   long double e = 0;
   for (int k = 1; k <= gas.N; ++k) {
     e += 0.5L * (static_cast<long double>(gas.vx[k]) * gas.vx[k] + static_cast<long double>(gas.vy[k]) * gas.vy[k]);
@@ -79,9 +79,9 @@ inline long double kinetic_energy(const GasState& gas) {
   return e;
 }
 
-inline double mean_kinetic_energy(const GasState& gas) { return static_cast<double>(kinetic_energy(gas) / gas.N); }
+inline double meanKineticEnergy(const GasState& gas) { return static_cast<double>(kineticEnergy(gas) / gas.N); }
 
-inline bool times_agree(long double a, long double b) {
+inline bool timesAgree(long double a, long double b) {
   return std::fabs(a - b) <= kTimeTolerance * std::max(1.0L, std::fabs(b));
 }
 
@@ -96,18 +96,18 @@ struct Prediction {
   bool found() const { return std::isfinite(t); }
   void offer(long double time, int owner, int code) {
     if (time < t) {
-      tied = found() && times_agree(time, t);
+      tied = found() && timesAgree(time, t);
       t = time;
       i = owner;
       partner = code;
-    } else if (times_agree(time, t)) {
+    } else if (timesAgree(time, t)) {
       tied = true;
     }
   }
 };
 
 // Molecule k's earliest event among its walls and the molecules above it, from the current state.
-inline Prediction recompute_entry(const GasState& gas, int k) {
+inline Prediction recomputeEntry(const GasState& gas, int k) {
   using L = long double;
   Prediction p;
   const L x = gas.x[k], y = gas.y[k], vx = gas.vx[k], vy = gas.vy[k];
@@ -130,10 +130,10 @@ inline Prediction recompute_entry(const GasState& gas, int k) {
 }
 
 // The true next event of the system: the earliest over every wall and every pair.
-inline Prediction recompute_next_event(const GasState& gas) {
+inline Prediction recomputeNextEvent(const GasState& gas) {
   Prediction next;
   for (int k = 1; k <= gas.N; ++k) {
-    const Prediction e = recompute_entry(gas, k);
+    const Prediction e = recomputeEntry(gas, k);
     if (!e.found()) continue;
     const bool entryTied = e.tied;
     next.offer(e.t, k, e.partner);
@@ -143,9 +143,9 @@ inline Prediction recompute_next_event(const GasState& gas) {
 }
 
 // Every entry is the earliest of its molecule's wall events and its events with higher molecules.
-inline ::testing::AssertionResult table_matches_recomputation(const GasState& gas) {
+inline ::testing::AssertionResult tableMatchesRecomputation(const GasState& gas) {
   for (int k = 1; k <= gas.N; ++k) {
-    const Prediction e = recompute_entry(gas, k);
+    const Prediction e = recomputeEntry(gas, k);
     const double stored = gas.t_ij[k];
     std::ostringstream where;
     where.precision(17);
@@ -156,14 +156,14 @@ inline ::testing::AssertionResult table_matches_recomputation(const GasState& ga
       if (stored < gas.never / 2) return ::testing::AssertionFailure() << where.str();
       continue;
     }
-    if (!times_agree(stored, e.t)) return ::testing::AssertionFailure() << where.str();
+    if (!timesAgree(stored, e.t)) return ::testing::AssertionFailure() << where.str();
     if (!e.tied && gas.partner[k] != e.partner) return ::testing::AssertionFailure() << where.str();
   }
   return ::testing::AssertionSuccess();
 }
 
 // Every centre within [0, LX] x [0, LY], up to `slack`.
-inline ::testing::AssertionResult centres_inside(const GasState& gas, double slack) {
+inline ::testing::AssertionResult centresInside(const GasState& gas, double slack) {
   for (int k = 1; k <= gas.N; ++k) {
     if (gas.x[k] < -slack || gas.x[k] > gas.LX + slack || gas.y[k] < -slack || gas.y[k] > gas.LY + slack) {
       return ::testing::AssertionFailure() << "molecule " << k << " at (" << gas.x[k] << ", " << gas.y[k]
@@ -174,7 +174,7 @@ inline ::testing::AssertionResult centres_inside(const GasState& gas, double sla
 }
 
 // No two centres closer than `minimum`.
-inline ::testing::AssertionResult centres_apart(const GasState& gas, double minimum) {
+inline ::testing::AssertionResult centresApart(const GasState& gas, double minimum) {
   for (int a = 1; a <= gas.N; ++a) {
     for (int b = a + 1; b <= gas.N; ++b) {
       const double dx = gas.x[a] - gas.x[b], dy = gas.y[a] - gas.y[b];

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine_test_support.h"
-#include "run_loop.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/run_loop.h"
 
 namespace gas {
 namespace {
@@ -15,11 +15,11 @@ constexpr double kSampleSpacing = 5;   // about two mean free times between velo
 constexpr double kEndTime = 1100;
 
 // Henderson's equation of state for hard disks of diameter 1 at packing fraction eta.
-double henderson_compressibility(double eta) { return (1 + eta * eta / 8) / ((1 - eta) * (1 - eta)); }
+double hendersonCompressibility(double eta) { return (1 + eta * eta / 8) / ((1 - eta) * (1 - eta)); }
 
 // The walls hold a layer of extra molecules, (2/3) n^2 per unit length to first order in the density n,
 // so the gas away from them is thinner than N over the area.
-double bulk_density(double count, double area, double perimeter) {
+double bulkDensity(double count, double area, double perimeter) {
   const double layer = 2.0 / 3.0 * perimeter;
   return (-area + std::sqrt(area * area + 4 * layer * count)) / (2 * layer);
 }
@@ -28,8 +28,8 @@ double bulk_density(double count, double area, double perimeter) {
 // Maxwell distribution (Gaussian components with variance kT = E/N, kurtosis 3) and to the hard-disk
 // pressure on the walls.
 TEST(Equilibrium, CorvaleSettlesIntoMaxwellVelocitiesAndTheHardDiskPressure) {
-  GasState gas = test::placed_gas(Program::Corvale, kCount, 11);
-  const double kT = test::mean_kinetic_energy(gas);
+  GasState gas = test::placedGas(Program::Corvale, kCount, 11);
+  const double kT = test::meanKineticEnergy(gas);
   RunLoop loop(variant(Program::Corvale), gas);
   double wallImpulse = 0;
   bool measuring = false;
@@ -37,13 +37,13 @@ TEST(Equilibrium, CorvaleSettlesIntoMaxwellVelocitiesAndTheHardDiskPressure) {
     if (measuring && e.j < 0) wallImpulse += e.impulse;
   };
   loop.prepare(1.0);
-  ASSERT_TRUE(test::run_until(loop, [&] { return loop.simulatedTime() >= kSettlingTime; }));
+  ASSERT_TRUE(test::runUntil(loop, [&] { return loop.simulatedTime() >= kSettlingTime; }));
   measuring = true;
   const double start = loop.simulatedTime();
 
   double samples = 0, sumX2 = 0, sumY2 = 0, sum4 = 0;
   for (double t = start; t < kEndTime; t += kSampleSpacing) {
-    ASSERT_TRUE(test::run_until(loop, [&] { return loop.simulatedTime() >= t; }));
+    ASSERT_TRUE(test::runUntil(loop, [&] { return loop.simulatedTime() >= t; }));
     for (int k = 1; k <= gas.N; ++k) {
       const double vx2 = gas.vx[k] * gas.vx[k], vy2 = gas.vy[k] * gas.vy[k];
       samples += 1;
@@ -62,8 +62,8 @@ TEST(Equilibrium, CorvaleSettlesIntoMaxwellVelocitiesAndTheHardDiskPressure) {
   // the molecules' own size raises the pressure 18 % above the ideal gas's.
   const double elapsed = loop.simulatedTime() - start;
   const double pressure = wallImpulse / (2 * (gas.LX + gas.LY) * elapsed);
-  const double n = bulk_density(kCount, gas.LX * gas.LY, 2 * (gas.LX + gas.LY));
-  const double expected = n * kT * henderson_compressibility(std::numbers::pi / 4 * n);
+  const double n = bulkDensity(kCount, gas.LX * gas.LY, 2 * (gas.LX + gas.LY));
+  const double expected = n * kT * hendersonCompressibility(std::numbers::pi / 4 * n);
   EXPECT_NEAR(pressure / expected, 1, 0.01);
 }
 

@@ -1,4 +1,4 @@
-#include "event_step.h"
+#include "engine/event_step.h"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine_test_support.h"
-#include "table_repairs.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/table_repairs.h"
 
 namespace gas {
 namespace {
@@ -37,7 +37,7 @@ TEST(Selection, TakesTheEarliestEntryAndTheLowestIndexOnTies) {
     }
     int i = 0, j = 0;
     double t = 0;
-    min_collision_time(gas, i, j, t);
+    selectEarliestEvent(gas, i, j, t);
     EXPECT_EQ(i, c.i) << c.name;
     EXPECT_EQ(j, -c.i) << c.name;
     EXPECT_EQ(t, c.t) << c.name;
@@ -51,10 +51,10 @@ TEST(Selection, WithNoEventKnownLeavesTheMoleculeAsItWas) {
     put(gas, k, 2.0 * k, 3, 0, 0);
     gas.partner[k] = kLeftWall;
   }
-  rebuild_event_table(gas);
+  rebuildEventTable(gas);
   int i = 3, j = 0;
   double t = 0;
-  min_collision_time(gas, i, j, t);
+  selectEarliestEvent(gas, i, j, t);
   EXPECT_EQ(t, 1e10);
   EXPECT_EQ(i, 3);
 }
@@ -73,10 +73,10 @@ class Contact : public ::testing::TestWithParam<ContactCase> {};
 
 TEST_P(Contact, ResolvesTheCollision) {
   const ContactCase& c = GetParam();
-  GasState gas = test::small_box(c.program, 2, c.vp);
+  GasState gas = test::smallBox(c.program, 2, c.vp);
   put(gas, 1, c.xi, c.yi, c.vxi, c.vyi);
   put(gas, 2, c.xj, c.yj, c.vxj, c.vyj);
-  contact(gas, 1, c.j);
+  resolveEvent(gas, 1, c.j);
   constexpr double kRounding = 1e-15;
   EXPECT_EQ(gas.x[1], c.xiAfter);
   EXPECT_EQ(gas.y[1], c.yiAfter);
@@ -127,7 +127,7 @@ class Repair : public ::testing::TestWithParam<RepairCase> {};
 // and those that expected either. Afterwards every entry is again the earliest of its molecule's events.
 TEST_P(Repair, AfterAnEventTheTableIsAsIfRecomputed) {
   const RepairCase& c = GetParam();
-  GasState gas = test::small_box(Program::Lunsett, 6);
+  GasState gas = test::smallBox(Program::Lunsett, 6);
   put(gas, 1, 2, 10, -1.5, 0);  // catches up with 2 at t = 1, unless 2 turns first
   put(gas, 2, 0.5, 10, -1, 0);  // reaches the left wall at t = 0.5
   put(gas, 3, 1.1, 20, -1, 0);  // its own left-wall event, at t = 1.1
@@ -135,17 +135,17 @@ TEST_P(Repair, AfterAnEventTheTableIsAsIfRecomputed) {
   put(gas, 5, 25, 25, -0.25, 0);  // on course for 4
   put(gas, 6, 30, 5, 0.3, 0.1);
   c.arrange(gas);
-  rebuild_event_table(gas);
+  rebuildEventTable(gas);
   ASSERT_EQ(gas.partner[c.watched], c.watchedPartner);
   int i = 0, j = 0;
   double t = 0;
-  min_collision_time(gas, i, j, t);
+  selectEarliestEvent(gas, i, j, t);
   ASSERT_EQ(i, c.expectedI);
   ASSERT_EQ(j, c.expectedJ);
-  mov(gas, t);
-  contact(gas, i, j);
-  reset_list(gas, i, j);
-  EXPECT_TRUE(test::table_matches_recomputation(gas));
+  advanceMolecules(gas, t);
+  resolveEvent(gas, i, j);
+  repairAfterEvent(gas, i, j);
+  EXPECT_TRUE(test::tableMatchesRecomputation(gas));
 }
 
 // For the pair events, 3 instead closes in on 4 from below and meets it at t = 0.08.

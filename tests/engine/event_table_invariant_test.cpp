@@ -4,9 +4,9 @@
 #include <optional>
 #include <sstream>
 
-#include "engine_test_support.h"
-#include "event_step.h"
-#include "run_loop.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/event_step.h"
+#include "engine/run_loop.h"
 
 namespace gas {
 namespace {
@@ -23,7 +23,7 @@ constexpr int kSparseCheck = 10;
 class WatchedRun {
  public:
   WatchedRun(Program program, int n, std::uint64_t seed)
-      : gas(test::placed_gas(program, n, seed)), loop(variant(program), gas) {
+      : gas(test::placedGas(program, n, seed)), loop(variant(program), gas) {
     loop.prepare(1.0);
     loop.hooks.eventResolved = [this](const ResolvedEvent& e) { onResolved(e); };
     loop.hooks.pistonStopped = [this] { changed(); };
@@ -63,17 +63,17 @@ class WatchedRun {
   ::testing::AssertionResult check() {
     std::ostringstream when;
     when << " (pass " << loop.passes() << ", time " << loop.simulatedTime() << ")";
-    if (auto r = test::table_matches_recomputation(gas); !r) return r << when.str();
-    const test::Prediction next = test::recompute_next_event(gas);
+    if (auto r = test::tableMatchesRecomputation(gas); !r) return r << when.str();
+    const test::Prediction next = test::recomputeNextEvent(gas);
     int i = 0, j = 0;
     double t = 0;
-    min_collision_time(gas, i, j, t);
-    if (!test::times_agree(t, next.t) || (!next.tied && (i != next.i || j != next.partner))) {
+    selectEarliestEvent(gas, i, j, t);
+    if (!test::timesAgree(t, next.t) || (!next.tied && (i != next.i || j != next.partner))) {
       return ::testing::AssertionFailure()
              << "table selects " << i << "/" << j << " at " << t << ", next event is " << next.i << "/" << next.partner
              << " at " << static_cast<double>(next.t) << when.str();
     }
-    if (loop.tmin() != 0 && !test::times_agree(loop.tmin(), next.t)) {
+    if (loop.tmin() != 0 && !test::timesAgree(loop.tmin(), next.t)) {
       return ::testing::AssertionFailure()
              << "the loop waits " << loop.tmin() << " for its event, the next event is at "
              << static_cast<double>(next.t) << when.str();

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine_test_support.h"
-#include "run_loop.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/run_loop.h"
 
 namespace gas {
 namespace {
@@ -39,7 +39,7 @@ class LongRun : public ::testing::TestWithParam<LongRunCase> {};
 // collision conserves momentum, and where no wall moves the kinetic energy stays what it was.
 TEST_P(LongRun, KeepsTheGasPhysical) {
   const LongRunCase& c = GetParam();
-  GasState gas = test::placed_gas(c.program, kFullCount, 53);
+  GasState gas = test::placedGas(c.program, kFullCount, 53);
   RunLoop loop(variant(c.program), gas);
   loop.prepare(1.0);
   if (c.setup == Setup::BreakWall) {
@@ -67,17 +67,17 @@ TEST_P(LongRun, KeepsTheGasPhysical) {
     }
   };
 
-  const long double energyAtStart = test::kinetic_energy(gas);
+  const long double energyAtStart = test::kineticEnergy(gas);
   double worstDrift = 0;
   remember();
   while (loop.resolvedEvents() < kEvents) {
     ASSERT_LT(loop.passes(), test::kPassLimit);
     loop.pass();
     ASSERT_TRUE(momentumFault.empty()) << momentumFault;
-    ASSERT_TRUE(test::centres_inside(gas, kRounding)) << "pass " << loop.passes();
+    ASSERT_TRUE(test::centresInside(gas, kRounding)) << "pass " << loop.passes();
     if (loop.passes() % kPeriodicCheck == 0) {
-      ASSERT_TRUE(test::centres_apart(gas, 1 - kRounding)) << "pass " << loop.passes();
-      const double drift = static_cast<double>(std::fabs(test::kinetic_energy(gas) / energyAtStart - 1));
+      ASSERT_TRUE(test::centresApart(gas, 1 - kRounding)) << "pass " << loop.passes();
+      const double drift = static_cast<double>(std::fabs(test::kineticEnergy(gas) / energyAtStart - 1));
       worstDrift = std::max(worstDrift, drift);
     }
     if (c.setup == Setup::CyclePiston && gas.vp == 0) loop.pistonCommand();

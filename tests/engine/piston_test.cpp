@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine_test_support.h"
-#include "run_loop.h"
-#include "table_repairs.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/run_loop.h"
+#include "engine/table_repairs.h"
 
 namespace gas {
 namespace {
@@ -27,15 +27,15 @@ class PistonCommand : public ::testing::TestWithParam<CommandCase> {};
 // valid again afterwards, whichever entries the repair chose to recompute.
 TEST_P(PistonCommand, StartsOrReversesThePistonAndRepairsTheTable) {
   const CommandCase& c = GetParam();
-  GasState gas = test::empty_box(Program::Brisken, 120);
+  GasState gas = test::emptyBox(Program::Brisken, 120);
   gas.LY = c.height * gas.LY0;
   gas.vp = c.motion * gas.vpmax;
   RandomSource random(17);
-  initial(gas, brisken(), random);
-  piston_command(gas);
+  placeMolecules(gas, brisken(), random);
+  commandPiston(gas);
   EXPECT_EQ(gas.vp, c.after * gas.vpmax);
   EXPECT_EQ(gas.LY, c.height * gas.LY0);
-  EXPECT_TRUE(test::table_matches_recomputation(gas));
+  EXPECT_TRUE(test::tableMatchesRecomputation(gas));
 }
 
 INSTANTIATE_TEST_SUITE_P(States, PistonCommand,
@@ -64,9 +64,9 @@ class PistonStop : public ::testing::TestWithParam<StopCase> {};
 // just left an end, or is a hair short of one, moves on.
 TEST_P(PistonStop, AtAnEndOrPastItAndNowhereElse) {
   const StopCase& c = GetParam();
-  GasState gas = test::empty_box(Program::Brisken, 5);
+  GasState gas = test::emptyBox(Program::Brisken, 5);
   for (int k = 1; k <= gas.N; ++k) put(gas, k, 6.0 * k, 2, 0.1 * k, 0.2 - 0.1 * k);
-  const double end = c.end == End::Top ? gas.LY0 : piston_bottom(gas);
+  const double end = c.end == End::Top ? gas.LY0 : pistonBottom(gas);
   const auto height = [end](int offset) {
     double h = end;
     for (; offset > 0; --offset) h = std::nextafter(h, HUGE_VAL);
@@ -75,11 +75,11 @@ TEST_P(PistonStop, AtAnEndOrPastItAndNowhereElse) {
   };
   gas.LY = height(c.offset);
   gas.vp = c.motion * gas.vpmax;
-  rebuild_event_table(gas);
-  EXPECT_EQ(piston_stop_test(gas), c.stops);
+  rebuildEventTable(gas);
+  EXPECT_EQ(stopPistonAtEnd(gas), c.stops);
   EXPECT_EQ(gas.vp, c.stops ? 0.0 : c.motion * gas.vpmax);
   EXPECT_EQ(gas.LY, height(c.offsetAfter));
-  EXPECT_TRUE(test::table_matches_recomputation(gas));
+  EXPECT_TRUE(test::tableMatchesRecomputation(gas));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A real gas under the piston, run by the loop; the piston is commanded between passes.
 class PistonRun : public ::testing::Test {
  protected:
-  PistonRun() : gas(test::placed_gas(Program::Brisken, 60, 23)), loop(brisken(), gas) {
+  PistonRun() : gas(test::placedGas(Program::Brisken, 60, 23)), loop(brisken(), gas) {
     loop.prepare(1.0);
     loop.hooks.pistonStopped = [this] { ++stops; };
   }
@@ -136,7 +136,7 @@ TEST_F(PistonRun, CompressionStopsWhereItPassesTheBottomAndExpansionExactlyAtThe
   EXPECT_NEAR(gas.LY, heightBefore - speed * advance, 1e-12);
   EXPECT_EQ(gas.vp, 0.0);
   EXPECT_EQ(loop.tmin(), 0.0);
-  EXPECT_TRUE(test::table_matches_recomputation(gas));
+  EXPECT_TRUE(test::tableMatchesRecomputation(gas));
 
   loop.pistonCommand();
   EXPECT_EQ(gas.vp, speed);
@@ -145,7 +145,7 @@ TEST_F(PistonRun, CompressionStopsWhereItPassesTheBottomAndExpansionExactlyAtThe
   EXPECT_EQ(gas.LY, gas.LY0);
   EXPECT_EQ(gas.vp, 0.0);
   EXPECT_EQ(stops, 2);
-  EXPECT_TRUE(test::table_matches_recomputation(gas));
+  EXPECT_TRUE(test::tableMatchesRecomputation(gas));
 }
 
 TEST_F(PistonRun, AMoleculeThatExpectedTheStoppingPistonIsPredictedAnew) {
@@ -157,7 +157,7 @@ TEST_F(PistonRun, AMoleculeThatExpectedTheStoppingPistonIsPredictedAnew) {
   gas.N = 5;
   for (int k = 2; k <= gas.N; ++k) put(gas, k, 6.0 * k, 2, 0, 0);
   put(gas, 1, 4, gas.LY - 0.3, 0, -0.5 * gas.vpmax);
-  rebuild_event_table(gas);
+  rebuildEventTable(gas);
   loop.selectAfresh();
   ASSERT_EQ(gas.partner[1], kTopWall);
   loop.pass();
@@ -186,16 +186,16 @@ TEST_F(PistonRun, NoMoleculeIsLeftAboveThePistonThatStopsAtTheTop) {
     gas.vp = gas.vpmax;
     for (int k = 2; k <= gas.N; ++k) put(gas, k, 6.0 * k, 2, 0, 0);
     put(gas, 1, 4, gas.LY - c.gap * step, 0, c.vy * gas.vpmax);
-    rebuild_event_table(gas);
+    rebuildEventTable(gas);
     loop.selectAfresh();
     const int stopsBefore = stops;
-    ASSERT_TRUE(test::run_until(loop, [&] { return stops != stopsBefore; })) << c.name;
+    ASSERT_TRUE(test::runUntil(loop, [&] { return stops != stopsBefore; })) << c.name;
     EXPECT_EQ(gas.LY, gas.LY0) << c.name;
-    EXPECT_TRUE(test::centres_inside(gas, 0)) << c.name;
+    EXPECT_TRUE(test::centresInside(gas, 0)) << c.name;
     const double t = loop.simulatedTime();
     for (int p = 0; p < 10; ++p) loop.pass();
     EXPECT_GE(loop.simulatedTime(), t) << c.name << ": the loop ran backwards";
-    EXPECT_TRUE(test::centres_inside(gas, 0)) << c.name;
+    EXPECT_TRUE(test::centresInside(gas, 0)) << c.name;
   }
 }
 
@@ -207,10 +207,10 @@ TEST(PistonDisplay, BoxHeightInPixelsFollowsThePiston) {
   // 520 pixels: the top position is 31.5 diameters; the drawn box is 2 r = 0.98 taller than the centre range.
   for (const Case c : {Case{1.0, 520}, Case{0.65, 343}, Case{0.3, 167}}) {
     GasState gas(brisken());
-    configure_box(gas, brisken(), 780, 520);
-    piston_prepare(gas);
+    configureBox(gas, brisken(), 780, 520);
+    restPistonAtTop(gas);
     gas.LY = c.height * gas.LY0;
-    EXPECT_EQ(piston_box_height_px(gas, brisken(), 520), c.pixels) << c.height;
+    EXPECT_EQ(pistonBoxHeightPx(gas, brisken(), 520), c.pixels) << c.height;
   }
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine_test_support.h"
+#include "tests/engine/engine_test_support.h"
 
 namespace gas {
 namespace {
@@ -26,9 +26,9 @@ class Placement : public ::testing::TestWithParam<PlacementCase> {};
 TEST_P(Placement, KeepsMoleculesApartInsideTheirRegionWithAValidTable) {
   const PlacementCase& c = GetParam();
   const ProgramVariant& v = variant(c.program);
-  EXPECT_NEAR(minimum_placement_distance(v), c.minimumDistance, 1e-4);
+  EXPECT_NEAR(minimumPlacementDistance(v), c.minimumDistance, 1e-4);
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    const GasState gas = test::placed_gas(c.program, kFullCount, seed);
+    const GasState gas = test::placedGas(c.program, kFullCount, seed);
     for (int a = 1; a <= gas.N; ++a) {
       ASSERT_GE(gas.x[a], v.r) << "seed " << seed << ", molecule " << a;
       ASSERT_LT(gas.x[a], c.xLimit(gas)) << "seed " << seed << ", molecule " << a;
@@ -48,7 +48,7 @@ TEST_P(Placement, KeepsMoleculesApartInsideTheirRegionWithAValidTable) {
       ASSERT_GT(gas.t_ij[k], 0) << "seed " << seed << ", molecule " << k;
       ASSERT_LT(gas.t_ij[k], gas.never) << "seed " << seed << ", molecule " << k;
     }
-    EXPECT_TRUE(test::table_matches_recomputation(gas)) << "seed " << seed;
+    EXPECT_TRUE(test::tableMatchesRecomputation(gas)) << "seed " << seed;
   }
 }
 
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 // With no relative motion, nothing happens until the leading molecules reach the right wall; pair
 // collisions begin when reflected molecules meet the ones still coming.
 TEST(StartingVelocities, CorvaleAllMoveRightAtTheSameSpeedSoTheRightWallComesFirst) {
-  GasState gas = test::placed_gas(Program::Corvale, kFullCount, 5);
+  GasState gas = test::placedGas(Program::Corvale, kFullCount, 5);
   for (int k = 1; k <= gas.N; ++k) {
     ASSERT_EQ(gas.vx[k], 1.2) << k;
     ASSERT_EQ(gas.vy[k], 0.0) << k;
@@ -78,7 +78,7 @@ TEST(StartingVelocities, CorvaleAllMoveRightAtTheSameSpeedSoTheRightWallComesFir
   int wallEvents = 0, otherEvents = 0;
   loop.hooks.eventResolved = [&](const ResolvedEvent& e) { ++(e.j == kRightWall ? wallEvents : otherEvents); };
   loop.prepare(1.0);
-  ASSERT_TRUE(test::run_until(loop, [&] { return loop.pairCollisions() > 0; }));
+  ASSERT_TRUE(test::runUntil(loop, [&] { return loop.pairCollisions() > 0; }));
   EXPECT_GT(wallEvents, 0);
   EXPECT_EQ(otherEvents, 1);  // the first pair collision
 }
@@ -86,7 +86,7 @@ TEST(StartingVelocities, CorvaleAllMoveRightAtTheSameSpeedSoTheRightWallComesFir
 TEST(StartingVelocities, LunsettAllHaveTheSameSpeedInRandomDirections) {
   double meanCos = 0, meanSin = 0;
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    const GasState gas = test::placed_gas(Program::Lunsett, kFullCount, seed);
+    const GasState gas = test::placedGas(Program::Lunsett, kFullCount, seed);
     for (int k = 1; k <= gas.N; ++k) {
       ASSERT_NEAR(std::hypot(gas.vx[k], gas.vy[k]), 1.0, 1e-15);
       meanCos += gas.vx[k];
@@ -104,7 +104,7 @@ TEST(StartingVelocities, LunsettAllHaveTheSameSpeedInRandomDirections) {
 TEST(StartingVelocities, BriskenHasTwoDimensionalMaxwellSpeeds) {
   double sumSquares = 0, fasterThanV0 = 0, meanCos = 0;
   for (std::uint64_t seed = 1; seed <= kSeeds; ++seed) {
-    const GasState gas = test::placed_gas(Program::Brisken, kFullCount, seed);
+    const GasState gas = test::placedGas(Program::Brisken, kFullCount, seed);
     for (int k = 1; k <= gas.N; ++k) {
       const double s2 = gas.vx[k] * gas.vx[k] + gas.vy[k] * gas.vy[k];
       sumSquares += s2;
@@ -123,7 +123,7 @@ TEST(StartingVelocities, BriskenHasTwoDimensionalMaxwellSpeeds) {
 TEST(StartingVelocities, BriskenSpeedFactorIsFiniteAndRightUpToTheLargestUniform) {
   for (const double u : {0.0, 0.5, 1.0 - std::exp(-1.0), 1.0 - 0x1p-24, 1.0 - 0x1p-26, std::nextafter(1.0, 0.0)}) {
     const double expected = std::sqrt(-std::log1p(-u));
-    EXPECT_NEAR(thermal_speed_factor(u), expected, 1e-6 * std::max(1.0, expected)) << "u = " << u;
+    EXPECT_NEAR(thermalSpeedFactor(u), expected, 1e-6 * std::max(1.0, expected)) << "u = " << u;
   }
 }
 

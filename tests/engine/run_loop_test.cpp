@@ -1,13 +1,13 @@
-#include "run_loop.h"
+#include "engine/run_loop.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine_test_support.h"
-#include "table_repairs.h"
-#include "time_step.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/table_repairs.h"
+#include "engine/time_step.h"
 
 namespace gas {
 namespace {
@@ -27,8 +27,8 @@ TEST(TimeStep, GrowsWithTheMoleculeCountAndTheSpeedFactor) {
       {Program::Brisken, 50, 2, 0.01},  {Program::Lunsett, 60, 0.5, 0.005},
   };
   for (const Case& c : cases) {
-    EXPECT_DOUBLE_EQ(fndt(variant(c.program), c.n, c.speedFactor), c.dt) << variant(c.program).name << " N=" << c.n;
-    GasState gas = test::placed_gas(c.program, c.n, 1);
+    EXPECT_DOUBLE_EQ(timeStep(variant(c.program), c.n, c.speedFactor), c.dt) << variant(c.program).name << " N=" << c.n;
+    GasState gas = test::placedGas(c.program, c.n, 1);
     RunLoop loop(variant(c.program), gas);
     loop.prepare(c.speedFactor);
     EXPECT_DOUBLE_EQ(loop.dt(), c.dt) << variant(c.program).name << " N=" << c.n;
@@ -39,7 +39,7 @@ TEST(TimeStep, GrowsWithTheMoleculeCountAndTheSpeedFactor) {
 // others stand still.
 class EventTiming : public ::testing::Test {
  protected:
-  EventTiming() : gas(test::empty_box(Program::Lunsett, 5)), loop(variant(Program::Lunsett), gas) {
+  EventTiming() : gas(test::emptyBox(Program::Lunsett, 5)), loop(variant(Program::Lunsett), gas) {
     for (int k = 2; k <= gas.N; ++k) put(gas, k, 4.0 * k, 10, 0, 0);
     loop.prepare(1.0);
     loop.hooks.eventResolved = [this](const ResolvedEvent& e) {
@@ -49,7 +49,7 @@ class EventTiming : public ::testing::Test {
 
   void startTowardsLeftWall(int k, double stepsToWall) {
     put(gas, k, stepsToWall * loop.dt(), 2.0 * k, -1, 0);
-    rebuild_event_table(gas);
+    rebuildEventTable(gas);
     loop.selectAfresh();
   }
 
@@ -75,7 +75,7 @@ TEST_F(EventTiming, AnEventIsReachedInWholeStepsAndOnePartialStep) {
     const std::int64_t start = loop.passes();
     const double startTime = loop.simulatedTime();
     const double x = gas.x[1];
-    ASSERT_TRUE(test::run_until(loop, [this] { return !events.empty(); }));
+    ASSERT_TRUE(test::runUntil(loop, [this] { return !events.empty(); }));
     EXPECT_EQ(events[0].pass - start, c.passOfTheEvent) << c.stepsToWall << " steps";
     EXPECT_EQ(events[0].j, kLeftWall);
     EXPECT_EQ(gas.x[1], 0.0);
@@ -90,7 +90,7 @@ TEST_F(EventTiming, TheSecondOfTwoSimultaneousEventsFollowsWithoutAdvance) {
   put(gas, 4, 0.3, 20, -1, 0);
   startTowardsLeftWall(2, 0.3 / loop.dt());
   ASSERT_EQ(gas.t_ij[2], gas.t_ij[4]);
-  ASSERT_TRUE(test::run_until(loop, [this] { return events.size() >= 2; }));
+  ASSERT_TRUE(test::runUntil(loop, [this] { return events.size() >= 2; }));
   EXPECT_EQ(events[0].i, 2);
   EXPECT_EQ(events[1].i, 4);
   EXPECT_EQ(events[1].pass, events[0].pass + 1);
@@ -101,7 +101,7 @@ TEST_F(EventTiming, TheSecondOfTwoSimultaneousEventsFollowsWithoutAdvance) {
 
 TEST_F(EventTiming, WithNothingMovingTimeStillAdvancesStepByStep) {
   for (int k = 1; k <= gas.N; ++k) gas.vx[k] = 0;
-  rebuild_event_table(gas);
+  rebuildEventTable(gas);
   loop.selectAfresh();
   for (int p = 0; p < 100; ++p) loop.pass();
   EXPECT_EQ(loop.resolvedEvents(), 0);
@@ -120,7 +120,7 @@ class FramePacing : public ::testing::TestWithParam<PacingCase> {};
 
 TEST_P(FramePacing, RedrawsWhenTheAccumulatedAdvancePassesTheFramePeriod) {
   const PacingCase& c = GetParam();
-  GasState gas = test::placed_gas(c.program, c.n, 7);
+  GasState gas = test::placedGas(c.program, c.n, 7);
   RunLoop loop(variant(c.program), gas);
   std::vector<double> elapsed;
   loop.hooks.redraw = [&](double e) { elapsed.push_back(e); };
@@ -172,7 +172,7 @@ class SnapshotRing : public ::testing::TestWithParam<SnapshotCase> {};
 TEST_P(SnapshotRing, TakesEveryFewRedrawsAndWrapsAround) {
   const SnapshotCase& c = GetParam();
   constexpr double kFastForward = 40;
-  GasState gas = test::placed_gas(c.program, 200, 3);
+  GasState gas = test::placedGas(c.program, 200, 3);
   RunLoop loop(variant(c.program), gas);
   using Velocities = std::vector<Velocity>;
   auto current = [&gas] {
@@ -188,7 +188,7 @@ TEST_P(SnapshotRing, TakesEveryFewRedrawsAndWrapsAround) {
     return true;
   };
   loop.prepare(kFastForward);
-  ASSERT_TRUE(test::run_until(loop, [&] { return loop.resolvedEvents() >= 2000; }));
+  ASSERT_TRUE(test::runUntil(loop, [&] { return loop.resolvedEvents() >= 2000; }));
   std::vector<Velocities> atRedraw;
   loop.hooks.redraw = [&](double) { atRedraw.push_back(current()); };
   loop.prepare(kFastForward);
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(Programs, SnapshotRing,
                          [](const auto& info) { return std::string(variant(info.param.program).name); });
 
 TEST(WallBreak, DoublesTheBoxWithoutMovingAMoleculeAndLengthensTheStep) {
-  GasState gas = test::placed_gas(Program::Lunsett, 60, 11);
+  GasState gas = test::placedGas(Program::Lunsett, 60, 11);
   RunLoop loop(variant(Program::Lunsett), gas);
   loop.prepare(1.0);
   for (int p = 0; p < 500; ++p) loop.pass();
@@ -237,7 +237,7 @@ TEST(WallBreak, DoublesTheBoxWithoutMovingAMoleculeAndLengthensTheStep) {
   }
   EXPECT_DOUBLE_EQ(loop.dt(), 1.5 * dt);
   EXPECT_EQ(loop.tmin(), 0.0);
-  EXPECT_TRUE(test::table_matches_recomputation(gas));
+  EXPECT_TRUE(test::tableMatchesRecomputation(gas));
 
   // A restart puts the dividing wall back and takes the step from N again.
   loop.prepare(1.0);

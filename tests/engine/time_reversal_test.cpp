@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine_test_support.h"
-#include "run_loop.h"
+#include "tests/engine/engine_test_support.h"
+#include "engine/run_loop.h"
 
 namespace gas {
 namespace {
@@ -21,15 +21,15 @@ TEST(TimeReversal, AfterAWallBreakReversingEveryVelocityBringsTheGasBackToTheLef
   constexpr int kMolecules = 200;
   constexpr double kSettlingTime = 3;
   constexpr double kTimeOut = 10;
-  GasState gas = test::placed_gas(Program::Lunsett, kMolecules, 71);
+  GasState gas = test::placedGas(Program::Lunsett, kMolecules, 71);
   RunLoop loop(variant(Program::Lunsett), gas);
   loop.prepare(1.0);
-  ASSERT_TRUE(test::run_until(loop, [&] { return loop.simulatedTime() >= kSettlingTime; }));
+  ASSERT_TRUE(test::runUntil(loop, [&] { return loop.simulatedTime() >= kSettlingTime; }));
 
   loop.breakDividingWall();
   const GasState atBreak = gas;
   const double breakTime = loop.simulatedTime();
-  ASSERT_TRUE(test::run_until(loop, [&] { return loop.simulatedTime() >= breakTime + kTimeOut; }));
+  ASSERT_TRUE(test::runUntil(loop, [&] { return loop.simulatedTime() >= breakTime + kTimeOut; }));
   const double timeOut = loop.simulatedTime() - breakTime;
   int onTheRight = 0;
   for (int k = 1; k <= gas.N; ++k) onTheRight += gas.x[k] > gas.LXW;
@@ -37,11 +37,11 @@ TEST(TimeReversal, AfterAWallBreakReversingEveryVelocityBringsTheGasBackToTheLef
 
   loop.reverseVelocities();
   const double reversalTime = loop.simulatedTime();
-  ASSERT_TRUE(test::run_until(loop, [&] { return loop.simulatedTime() >= reversalTime + timeOut; }));
+  ASSERT_TRUE(test::runUntil(loop, [&] { return loop.simulatedTime() >= reversalTime + timeOut; }));
   const double overshoot = loop.simulatedTime() - reversalTime - timeOut;
   ASSERT_LE(overshoot, loop.dt());
 
-  const double fastestPossible = std::sqrt(2 * static_cast<double>(test::kinetic_energy(gas)));
+  const double fastestPossible = std::sqrt(2 * static_cast<double>(test::kineticEnergy(gas)));
   const double bound = overshoot * fastestPossible + 1e-6;
   for (int k = 1; k <= gas.N; ++k) {
     EXPECT_LE(gas.x[k], gas.LXW + bound) << "molecule " << k;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 
-#include "dividing_wall.h"
-#include "picture_pixels.h"
+#include "free_expansion/dividing_wall.h"
+#include "tests/free_expansion/picture_pixels.h"
 
 namespace lunsett {
 namespace {

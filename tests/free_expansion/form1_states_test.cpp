@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
-#include "lunsett_fixture.h"
-#include "time_step.h"
+#include "tests/free_expansion/lunsett_fixture.h"
+#include "engine/time_step.h"
 
 namespace lunsett::testing {
 namespace {
@@ -118,7 +118,7 @@ TEST_F(LunsettWindow, StartWithTheSameCountContinuesTheDemonstrationsMolecules) 
   EXPECT_EQ(form->gas.x, x);
   EXPECT_EQ(form->gas.y, y);
   EXPECT_FALSE(form->display.no_erase);
-  EXPECT_DOUBLE_EQ(form->loop.dt(), gas::fndt(form->variant, 10, form->speedFactor));
+  EXPECT_DOUBLE_EQ(form->loop.dt(), gas::timeStep(form->variant, 10, form->speedFactor));
   frames(1);
   for (int k = 1; k <= 10; ++k) EXPECT_EQ(moleculeCentreColour(k), kCyan) << "molecule " << k;
 }
@@ -131,7 +131,7 @@ TEST_F(LunsettWindow, StartWithAnotherCountPlacesAnewAndErasesNothingAtTheFirstR
 
   ASSERT_EQ(form->gas.N, 12);
   EXPECT_TRUE(form->display.no_erase);
-  EXPECT_DOUBLE_EQ(form->loop.dt(), gas::fndt(form->variant, 12, form->speedFactor));
+  EXPECT_DOUBLE_EQ(form->loop.dt(), gas::timeStep(form->variant, 12, form->speedFactor));
   for (int k = 1; k <= 12; ++k) {
     EXPECT_LE(form->gas.x[k], form->gas.LXW);
     EXPECT_LE(form->gas.y[k], form->gas.LY);
@@ -181,7 +181,7 @@ TEST_F(LunsettWindow, RestartGoesBackToTheDemonstrationWithTheCountLastStarted) 
   EXPECT_FALSE(form->wall_broken);
   EXPECT_FALSE(form->paused);
   EXPECT_DOUBLE_EQ(form->gas.LX, form->gas.LXW);
-  EXPECT_DOUBLE_EQ(form->loop.dt(), gas::fndt(form->variant, 12, form->speedFactor));
+  EXPECT_DOUBLE_EQ(form->loop.dt(), gas::timeStep(form->variant, 12, form->speedFactor));
   EXPECT_TRUE(shown(form->lblClickMouse));
   EXPECT_EQ(form->focusWidget(), form->btnStart);
   EXPECT_EQ(form->picAText.text(1),

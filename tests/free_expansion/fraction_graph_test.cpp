@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "fraction_graph.h"
-#include "picture_box.h"
-#include "picture_pixels.h"
-#include "program_variant.h"
+#include "free_expansion/fraction_graph.h"
+#include "presentation/picture_box.h"
+#include "tests/free_expansion/picture_pixels.h"
+#include "engine/program_variant.h"
 
 namespace lunsett {
 namespace {

@@ -1,8 +1,8 @@
 #include <QFontInfo>
 #include <functional>
 
-#include "fonts.h"
-#include "lunsett_fixture.h"
+#include "presentation/fonts.h"
+#include "tests/free_expansion/lunsett_fixture.h"
 
 namespace lunsett::testing {
 namespace {

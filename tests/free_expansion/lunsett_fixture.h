@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <memory>
 
-#include "form1.h"
-#include "molecule_display.h"
-#include "picture_pixels.h"
-#include "sounds.h"
+#include "free_expansion/form1.h"
+#include "presentation/molecule_display.h"
+#include "tests/free_expansion/picture_pixels.h"
+#include "presentation/sounds.h"
 
 namespace lunsett::testing {
 

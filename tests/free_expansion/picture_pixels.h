@@ -3,7 +3,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "picture_box.h"
+#include "presentation/picture_box.h"
 
 namespace lunsett::testing {
 

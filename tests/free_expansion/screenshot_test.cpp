@@ -1,7 +1,7 @@
 #include <QDir>
 #include <QPixmap>
 
-#include "lunsett_fixture.h"
+#include "tests/free_expansion/lunsett_fixture.h"
 
 namespace lunsett::testing {
 namespace {

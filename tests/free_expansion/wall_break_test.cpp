@@ -1,7 +1,7 @@
 #include <QSignalSpy>
 
-#include "lunsett_fixture.h"
-#include "time_step.h"
+#include "tests/free_expansion/lunsett_fixture.h"
+#include "engine/time_step.h"
 
 namespace lunsett::testing {
 namespace {

@@ -1,10 +1,10 @@
-#include "disc_stamp.h"
+#include "presentation/disc_stamp.h"
 
 #include <gtest/gtest.h>
 
 #include <QPainter>
 
-#include "picture_box.h"
+#include "presentation/picture_box.h"
 
 namespace gas {
 namespace {

@@ -4,7 +4,7 @@
 #include <QTest>
 #include <cmath>
 
-#include "frame_clock.h"
+#include "presentation/frame_clock.h"
 
 namespace gas {
 namespace {

@@ -16,9 +16,9 @@
 #include <tuple>
 #include <vector>
 
-#include "main_form.h"
-#include "speed_dialog_form.h"
-#include "unreadable_file.h"
+#include "presentation/main_form.h"
+#include "presentation/speed_dialog_form.h"
+#include "tests/presentation/unreadable_file.h"
 
 namespace gas {
 namespace {

@@ -1,4 +1,4 @@
-#include "molecule_display.h"
+#include "presentation/molecule_display.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "piston.h"
+#include "engine/piston.h"
 
 namespace gas {
 namespace {
@@ -62,10 +62,10 @@ TEST(MoleculePixelCentre, FollowsEachProgramsFormulaWithTiesToEven) {
 class HitTest : public ::testing::TestWithParam<Program> {
  protected:
   HitTest() : v(variant(GetParam())), gas(v) {
-    configure_box(gas, v, v.box.width, v.box.height);
+    configureBox(gas, v, v.box.width, v.box.height);
     if (v.hasDividingWall) gas.LX = 2 * gas.LXW;
   }
-  int piston_px() const { return v.box.height - piston_box_height_px(gas, v, v.box.height); }
+  int piston_px() const { return v.box.height - pistonBoxHeightPx(gas, v, v.box.height); }
   int click(QPoint at, int pistonPx) const { return hitMolecule(v.program, gas, v.r, at.x(), at.y(), pistonPx); }
 
   const ProgramVariant& v;
@@ -181,7 +181,7 @@ class MoleculeBox : public ::testing::Test {
   void open(Program program, const QColor& back = kGrey) {
     v = &variant(program);
     gas = GasState(*v);
-    configure_box(gas, *v, v->box.width, v->box.height);
+    configureBox(gas, *v, v->box.width, v->box.height);
     picB.place(0, 0, v->box.width + 4, v->box.height + 4);
     picB.setBackColor(back);
     picB.setForeColor(kCyan);
@@ -415,7 +415,7 @@ TEST_F(MoleculeBox, BriskenRepaintsTheGasRegionAndTheFaceOfADescendingPiston) {
 TEST_F(MoleculeBox, BriskenDrawsTheGasUnderThePiston) {
   open(Program::Brisken, kBlack);
   gas.LY = 0.5 * gas.LY0;
-  state.piston_px = v->box.height - piston_box_height_px(gas, *v, v->box.height);
+  state.piston_px = v->box.height - pistonBoxHeightPx(gas, *v, v->box.height);
   gas.N = 2;
   gas.x[1] = 3;
   gas.y[1] = gas.LY;  // touching the piston

@@ -1,4 +1,4 @@
-#include "picture_box.h"
+#include "presentation/picture_box.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <cmath>
 #include <ostream>
 
-#include "fonts.h"
-#include "surface_probe.h"
+#include "presentation/fonts.h"
+#include "tests/presentation/surface_probe.h"
 
 namespace gas {
 namespace {

@@ -1,4 +1,4 @@
-#include "print_helpers.h"
+#include "presentation/print_helpers.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <ostream>
 #include <vector>
 
-#include "fonts.h"
-#include "surface_probe.h"
+#include "presentation/fonts.h"
+#include "tests/presentation/surface_probe.h"
 
 namespace gas {
 namespace {

@@ -1,4 +1,4 @@
-#include "sounds.h"
+#include "presentation/sounds.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <array>
 #include <ostream>
 
-#include "synthesized_sounds.h"
+#include "presentation/synthesized_sounds.h"
 
 namespace gas {
 namespace {

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "speed_dialog.h"
-#include "speed_dialog_form.h"
+#include "presentation/speed_dialog.h"
+#include "presentation/speed_dialog_form.h"
 
 namespace gas {
 namespace {

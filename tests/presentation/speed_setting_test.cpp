@@ -15,8 +15,8 @@
 #include <sstream>
 #include <string>
 
-#include "speed_setting.h"
-#include "unreadable_file.h"
+#include "presentation/speed_setting.h"
+#include "tests/presentation/unreadable_file.h"
 
 namespace gas {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "fonts.h"
+#include "presentation/fonts.h"
 
 // Window tests always run headless, whatever the environment says.
 int main(int argc, char** argv) {

@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "experiment_command.h"
-#include "experiment_options.h"
+#include "tools/experiment_command.h"
+#include "tools/experiment_options.h"
 
 namespace gas {
 
@@ -19,22 +19,22 @@ struct CommandRun {
   std::string err;
 };
 
-inline CommandRun run_command(const std::vector<std::string>& args) {
+inline CommandRun runCommand(const std::vector<std::string>& args) {
   const std::vector<std::string_view> views(args.begin(), args.end());
   std::ostringstream out, err;
-  const int status = run_gas_experiment(views, out, err);
+  const int status = runGasExperiment(views, out, err);
   return {status, out.str(), err.str()};
 }
 
-inline ExperimentOptions options_from(const std::vector<std::string>& args) {
+inline ExperimentOptions optionsFrom(const std::vector<std::string>& args) {
   const std::vector<std::string_view> views(args.begin(), args.end());
-  ParsedArguments parsed = parse_arguments(views);
+  ParsedArguments parsed = parseArguments(views);
   if (const auto* error = std::get_if<ArgumentError>(&parsed)) ADD_FAILURE() << error->message;
   return std::get<ExperimentOptions>(std::move(parsed));
 }
 
 // The number after "key": in a JSON text, looked for after `within` (an enclosing member's key) when given.
-inline double json_number(const std::string& json, std::string_view key, std::string_view within = {}) {
+inline double jsonNumber(const std::string& json, std::string_view key, std::string_view within = {}) {
   std::size_t from = 0;
   if (!within.empty()) from = json.find("\"" + std::string(within) + "\": ");
   const std::string pattern = "\"" + std::string(key) + "\": ";

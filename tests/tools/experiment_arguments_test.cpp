@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "command_run.h"
+#include "tests/tools/command_run.h"
 
 namespace gas {
 namespace {
@@ -24,7 +24,7 @@ class AcceptedCommandLine : public ::testing::TestWithParam<GoodLine> {};
 
 TEST_P(AcceptedCommandLine, ReadsEveryValueAndTheProgramDefaults) {
   const GoodLine& c = GetParam();
-  const ExperimentOptions o = options_from(c.args);
+  const ExperimentOptions o = optionsFrom(c.args);
   EXPECT_EQ(o.program, c.program);
   EXPECT_EQ(o.n, c.n);
   EXPECT_EQ(o.seed, c.seed);
@@ -81,7 +81,7 @@ class RefusedCommandLine : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(RefusedCommandLine, ExitsWithStatusTwoAndOneLineNamingTheArgument) {
   const BadLine& c = GetParam();
-  const CommandRun run = run_command(c.args);
+  const CommandRun run = runCommand(c.args);
   EXPECT_EQ(run.status, kExitBadArguments);
   EXPECT_TRUE(run.out.empty());
   EXPECT_EQ(run.err.rfind("gas_experiment: " + std::string(c.argument) + ": ", 0), 0u) << run.err;
@@ -148,7 +148,7 @@ class UnreachableLimit : public ::testing::TestWithParam<BadLine> {};
 
 TEST_P(UnreachableLimit, IsRefusedAsOneThatCannotBeReached) {
   const BadLine& c = GetParam();
-  const CommandRun run = run_command(c.args);
+  const CommandRun run = runCommand(c.args);
   EXPECT_EQ(run.status, kExitBadArguments);
   EXPECT_EQ(run.err.rfind("gas_experiment: " + std::string(c.argument) + ": ", 0), 0u) << run.err;
   EXPECT_NE(run.err.find("cannot be reached"), std::string::npos) << run.err;
@@ -180,7 +180,7 @@ class ArgumentInAMessage : public ::testing::TestWithParam<ShownArgument> {};
 
 // Whatever an argument holds, the message about it stays on one line and shows it unambiguously.
 TEST_P(ArgumentInAMessage, IsQuotedWithItsControlCharactersEscaped) {
-  const CommandRun run = run_command(GetParam().args);
+  const CommandRun run = runCommand(GetParam().args);
   EXPECT_EQ(run.status, kExitBadArguments);
   EXPECT_EQ(run.err, GetParam().message);
 }

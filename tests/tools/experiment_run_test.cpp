@@ -1,8 +1,8 @@
 #include <cmath>
 
-#include "command_run.h"
-#include "experiment.h"
-#include "piston.h"
+#include "tests/tools/command_run.h"
+#include "tools/experiment.h"
+#include "engine/piston.h"
 
 namespace gas {
 namespace {
@@ -22,7 +22,7 @@ struct ProgramRun {
 class ShortRun : public ::testing::TestWithParam<ProgramRun> {};
 
 TEST_P(ShortRun, ReportsEveryFigureAndTheyMakePhysicalSense) {
-  const CommandRun run = run_command(GetParam().args);
+  const CommandRun run = runCommand(GetParam().args);
   ASSERT_EQ(run.status, kExitDone) << run.err;
   const std::string& json = run.out;
   for (const char* key : {"program", "n", "seed", "box_px", "LX", "LY", "LY0", "dt", "sim_time", "passes",
@@ -34,30 +34,30 @@ TEST_P(ShortRun, ReportsEveryFigureAndTheyMakePhysicalSense) {
     EXPECT_NE(json.find("\"" + std::string(key) + "\": "), std::string::npos) << key;
   }
 
-  const double energyBefore = json_number(json, "kinetic_energy_initial");
-  const double energyAfter = json_number(json, "kinetic_energy_final");
+  const double energyBefore = jsonNumber(json, "kinetic_energy_initial");
+  const double energyAfter = jsonNumber(json, "kinetic_energy_final");
   EXPECT_NEAR(energyAfter / energyBefore, 1.0, kEnergyTolerance);
-  EXPECT_NEAR(json_number(json, "mean_square_speed_final"), 2 * energyAfter / json_number(json, "n"), 1e-12);
+  EXPECT_NEAR(jsonNumber(json, "mean_square_speed_final"), 2 * energyAfter / jsonNumber(json, "n"), 1e-12);
 
-  const double pairs = json_number(json, "pair_collisions");
+  const double pairs = jsonNumber(json, "pair_collisions");
   EXPECT_GT(pairs, 0);
-  EXPECT_GT(json_number(json, "pair_impulse"), 0);
+  EXPECT_GT(jsonNumber(json, "pair_impulse"), 0);
   double walls = 0;
   for (const char* code : {"-1", "-2", "-3", "-4"}) {
-    const double hits = json_number(json, code, "wall_collisions");
-    const double impulse = json_number(json, code, "wall_impulse");
+    const double hits = jsonNumber(json, code, "wall_collisions");
+    const double impulse = jsonNumber(json, code, "wall_impulse");
     walls += hits;
     EXPECT_EQ(hits > 0, impulse > 0) << code;
   }
-  EXPECT_EQ(walls + pairs, json_number(json, "events"));
+  EXPECT_EQ(walls + pairs, jsonNumber(json, "events"));
 
-  const double fraction = json_number(json, "fraction_left_final");
+  const double fraction = jsonNumber(json, "fraction_left_final");
   EXPECT_GE(fraction, 0);
   EXPECT_LE(fraction, 1);
-  EXPECT_GT(json_number(json, "min_pair_distance"), 1 - kGeometryTolerance);
-  EXPECT_LT(json_number(json, "max_wall_excursion"), kGeometryTolerance);
-  EXPECT_EQ(json_number(json, "negative_event_times"), 0);
-  EXPECT_GT(json_number(json, "redraws"), 0);
+  EXPECT_GT(jsonNumber(json, "min_pair_distance"), 1 - kGeometryTolerance);
+  EXPECT_LT(jsonNumber(json, "max_wall_excursion"), kGeometryTolerance);
+  EXPECT_EQ(jsonNumber(json, "negative_event_times"), 0);
+  EXPECT_GT(jsonNumber(json, "redraws"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -77,29 +77,29 @@ struct DerivedFigure {
 // Every figure of the report that is computed from others must agree with them. The compression heats the
 // gas, so that the energy's change has a size and a sign to get right.
 TEST(Report, FiguresComputedFromOthersAgreeWithThem) {
-  const CommandRun run = run_command({"--program", "brisken", "--n", "40", "--seed", "8", "--until-time", "40",
+  const CommandRun run = runCommand({"--program", "brisken", "--n", "40", "--seed", "8", "--until-time", "40",
                                       "--at", "0", "piston"});
   ASSERT_EQ(run.status, kExitDone) << run.err;
   const DerivedFigure figures[] = {
       {"kinetic_energy_relative_change",
        [](const std::string& j) {
-         const double before = json_number(j, "kinetic_energy_initial");
-         return (json_number(j, "kinetic_energy_final") - before) / before;
+         const double before = jsonNumber(j, "kinetic_energy_initial");
+         return (jsonNumber(j, "kinetic_energy_final") - before) / before;
        }},
       {"events_per_second",
-       [](const std::string& j) { return json_number(j, "events") / json_number(j, "wall_seconds"); }},
+       [](const std::string& j) { return jsonNumber(j, "events") / jsonNumber(j, "wall_seconds"); }},
       {"events_per_cpu_second",
-       [](const std::string& j) { return json_number(j, "events") / json_number(j, "cpu_seconds"); }},
+       [](const std::string& j) { return jsonNumber(j, "events") / jsonNumber(j, "cpu_seconds"); }},
       {"events_per_second_without_redraw_measurements",
        [](const std::string& j) {
-         return json_number(j, "events") /
-                (json_number(j, "wall_seconds") - json_number(j, "redraw_measurement_seconds"));
+         return jsonNumber(j, "events") /
+                (jsonNumber(j, "wall_seconds") - jsonNumber(j, "redraw_measurement_seconds"));
        }},
   };
   for (const DerivedFigure& figure : figures) {
-    EXPECT_DOUBLE_EQ(json_number(run.out, figure.key), figure.from(run.out)) << figure.key;
+    EXPECT_DOUBLE_EQ(jsonNumber(run.out, figure.key), figure.from(run.out)) << figure.key;
   }
-  EXPECT_GT(json_number(run.out, "kinetic_energy_relative_change"), 0);
+  EXPECT_GT(jsonNumber(run.out, "kinetic_energy_relative_change"), 0);
 }
 
 struct TimedAction {
@@ -117,11 +117,11 @@ TEST_P(ActionTiming, AppliesAtTheFirstPassBoundaryAtOrAfterItsTime) {
   const std::string time = std::to_string(c.time);
   std::vector<std::string> untilT = c.setup;
   untilT.insert(untilT.end(), {"--until-time", time});
-  const double boundary = run_experiment(options_from(untilT)).simTime;
+  const double boundary = runExperiment(optionsFrom(untilT)).simTime;
 
   std::vector<std::string> withAction = c.setup;
   withAction.insert(withAction.end(), {"--until-time", std::to_string(c.time + 5), "--at", time, c.action});
-  const ExperimentResult result = run_experiment(options_from(withAction));
+  const ExperimentResult result = runExperiment(optionsFrom(withAction));
   const ActionRecord& applied = result.actions.back();
   ASSERT_TRUE(applied.appliedAt.has_value());
   EXPECT_EQ(*applied.appliedAt, boundary);
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ActionAfterTheRun, IsReportedUnapplied) {
   const ExperimentResult result =
-      run_experiment(options_from({"--program", "brisken", "--n", "20", "--seed", "1", "--until-time", "1", "--at",
+      runExperiment(optionsFrom({"--program", "brisken", "--n", "20", "--seed", "1", "--until-time", "1", "--at",
                                    "2", "piston"}));
   EXPECT_FALSE(result.actions.front().appliedAt.has_value());
   EXPECT_EQ(result.LY, result.LY0);
@@ -150,15 +150,15 @@ TEST(ActionAfterTheRun, IsReportedUnapplied) {
 // two-dimensional ideal gas keeps T * area constant; a compression followed by the same expansion can
 // therefore only leave the gas warmer.
 TEST(BriskenPiston, CompressionHeatsAtLeastAsMuchAsTheAdiabatAndACycleLeavesTheGasWarmer) {
-  const ExperimentResult compressed = run_experiment(
-      options_from({"--program", "brisken", "--n", "50", "--seed", "2", "--until-time", "160", "--at", "0", "piston"}));
+  const ExperimentResult compressed = runExperiment(
+      optionsFrom({"--program", "brisken", "--n", "50", "--seed", "2", "--until-time", "160", "--at", "0", "piston"}));
   EXPECT_EQ(compressed.pistonStops, 1);
   EXPECT_NEAR(compressed.LY, kPistonBottomShare * compressed.LY0, 0.01);
   const double heating = compressed.kineticEnergyFinal / compressed.kineticEnergyInitial;
   EXPECT_GT(heating, compressed.LY0 / compressed.LY);
   EXPECT_LT(heating, 2 * compressed.LY0 / compressed.LY);
 
-  const ExperimentResult cycled = run_experiment(options_from({"--program", "brisken", "--n", "50", "--seed", "2",
+  const ExperimentResult cycled = runExperiment(optionsFrom({"--program", "brisken", "--n", "50", "--seed", "2",
                                                                "--until-time", "320", "--at", "0", "piston", "--at",
                                                                "150", "piston"}));
   EXPECT_EQ(cycled.pistonStops, 2);
@@ -170,8 +170,8 @@ TEST(BriskenPiston, CompressionHeatsAtLeastAsMuchAsTheAdiabatAndACycleLeavesTheG
 // left chamber, where it was when the wall broke, after as long again.
 TEST(LunsettReversal, BringsTheExpandedGasBackIntoTheLeftChamber) {
   std::vector<RedrawSample> samples;
-  const ExperimentResult result = run_experiment(
-      options_from({"--program", "lunsett", "--n", "50", "--seed", "7", "--until-time", "61", "--at", "0", "break",
+  const ExperimentResult result = runExperiment(
+      optionsFrom({"--program", "lunsett", "--n", "50", "--seed", "7", "--until-time", "61", "--at", "0", "break",
                     "--at", "30", "reverse"}),
       [&](const RedrawSample& s) { samples.push_back(s); });
   const double reversedAt = *result.actions.back().appliedAt;

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <limits>
 
-#include "closest_pair.h"
-#include "gas_measures.h"
-#include "random_source.h"
+#include "tools/closest_pair.h"
+#include "tools/gas_measures.h"
+#include "engine/random_source.h"
 
 namespace gas {
 namespace {
 
-double brute_force_min_distance(const GasState& gas) {
+double bruteForceMinDistance(const GasState& gas) {
   double best = std::numeric_limits<double>::infinity();
   for (int i = 1; i <= gas.N; ++i) {
     for (int j = i + 1; j <= gas.N; ++j) {
@@ -45,7 +45,7 @@ TEST_P(ClosestPair, MatchesEveryPairComparedAcrossMoves) {
   }
   ClosestPairSweep sweep;
   for (int move = 0; move < 20; ++move) {
-    EXPECT_EQ(sweep.minDistance(gas), brute_force_min_distance(gas)) << "move " << move;
+    EXPECT_EQ(sweep.minDistance(gas), bruteForceMinDistance(gas)) << "move " << move;
     for (int k = 1; k <= c.n; ++k) {
       gas.x[k] += gas.vx[k];
       gas.y[k] += gas.vy[k];
@@ -87,7 +87,7 @@ TEST_P(WallExcursion, IsTheDistanceBeyondTheNearestWallOrZeroInside) {
   gas.y[1] = 4;
   gas.x[2] = c.x;
   gas.y[2] = c.y;
-  EXPECT_DOUBLE_EQ(max_wall_excursion(gas), c.excursion);
+  EXPECT_DOUBLE_EQ(maxWallExcursion(gas), c.excursion);
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, WallExcursion,

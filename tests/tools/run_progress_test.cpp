@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "command_run.h"
-#include "run_progress.h"
+#include "tests/tools/command_run.h"
+#include "tools/run_progress.h"
 
 namespace gas {
 namespace {
@@ -36,7 +36,7 @@ TEST_P(ProgressReport, ShowsTheShareDoneTheRateAndTheTimeLeft) {
   for (const Look& look : c.looks) readings.push_back(look.seconds);
   std::size_t next = 0;
   std::ostringstream err;
-  RunProgress progress(err, "gas_experiment: ", c.style, options_from(args), [&] { return readings.at(next++); });
+  RunProgress progress(err, "gas_experiment: ", c.style, optionsFrom(args), [&] { return readings.at(next++); });
   for (const Look& look : c.looks) progress.update(look.simTime, look.events);
   progress.finish();
   EXPECT_EQ(err.str(), c.shown);
@@ -88,11 +88,11 @@ TEST_P(ProgressChannels, ShowProgressOnATerminalOrWhenAskedAndNothingElse) {
   const std::vector<std::string_view> views(args.begin(), args.end());
   std::ostringstream out, err;
   double seconds = 0;
-  const int status = run_gas_experiment(views, out, err, {.errIsTerminal = c.errIsTerminal, .clock = [&] {
+  const int status = runGasExperiment(views, out, err, {.errIsTerminal = c.errIsTerminal, .clock = [&] {
                                                             return seconds++;
                                                           }});
   ASSERT_EQ(status, kExitDone) << err.str();
-  EXPECT_EQ(json_number(out.str(), "events"), 2000);
+  EXPECT_EQ(jsonNumber(out.str(), "events"), 2000);
   const std::string shown = err.str();
   const std::string first = c.firstShown, last = c.lastShown;
   if (first.empty()) {
