@@ -119,9 +119,10 @@ QPoint MainWindow::speedDialogPosition() const {
 
 void MainWindow::onSpeedClicked() {
   const QPointer<MainWindow> self(this);
-  const double chosen = showSpeedDialog(this, speedDialogPosition(), speedFactor_);
-  if (!self) return;
-  speedFactor_ = chosen;
+  const std::optional<double> chosen = showSpeedDialog(this, speedDialogPosition(), speedFactor_);
+  // A dialog closed untouched leaves the factor and HD.spd as they were.
+  if (!self || !chosen) return;
+  speedFactor_ = *chosen;
   speedSetting_.save(speedFactor_);
 }
 

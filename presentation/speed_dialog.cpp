@@ -7,14 +7,14 @@
 
 namespace gas {
 
-double showSpeedDialog(QWidget* owner, QPoint screenTopLeft, double currentFactor) {
+std::optional<double> showSpeedDialog(QWidget* owner, QPoint screenTopLeft, double currentFactor) {
   QPointer<frmSpeed> dialog = new frmSpeed(owner);
   dialog->move(screenTopLeft);
   dialog->lblSpeedValue->setCaption(frmSpeed::numberText(currentFactor));
   dialog->exec();
-  // The dialog goes with its owner if the program ends while it is open; the factor then stays.
-  if (!dialog) return currentFactor;
-  const double chosen = SpeedSetting::leadingNumber(dialog->resultText()).value_or(currentFactor);
+  // The dialog goes with its owner if the program ends while it is open.
+  if (!dialog) return std::nullopt;
+  const std::optional<double> chosen = SpeedSetting::leadingNumber(dialog->resultText());
   delete dialog;
   return chosen;
 }

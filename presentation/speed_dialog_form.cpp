@@ -93,6 +93,7 @@ frmSpeed::frmSpeed(QWidget* parent) : QDialog(parent) {
   connect(lblSpeedValue, &CaptionLabel::Change, this, &frmSpeed::lblSpeedValue_Change);
 
   Form_Load();
+  openingPosition_ = hsbSpeed->value();
 }
 
 void frmSpeed::Form_Load() {
@@ -145,9 +146,13 @@ void frmSpeed::lblSpeedValue_Change() {
   } else {
     hsbSpeed->setValue(position);
   }
+  openingPosition_ = position;
 }
 
 void frmSpeed::Form_QueryUnload() {
+  // Were the untouched dialog to give back its rounded value, each opening would move a factor such as 2.5
+  // to 2.51, and further on every later opening.
+  if (hsbSpeed->sliderPosition() == openingPosition_) return;
   if (const std::optional<double> shown = SpeedSetting::leadingNumber(lblSpeedValue->text())) {
     resultText_ = numberText(*shown);
   }

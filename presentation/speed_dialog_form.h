@@ -12,7 +12,8 @@ namespace gas {
 
 // The animation-speed dialog `frmSpeed`: a scroll bar over the exponent of the factor, 0.1 at the left
 // end, 1 in the middle and 10 at the right end, with the factor shown above it to at most two decimals.
-// It has no buttons: what it shows when it is closed, with the close control or Esc, is the result.
+// It has no buttons: what it shows when it is closed, with the close control or Esc, is the result, once
+// the user has moved the thumb away from where the caller's factor put it.
 class frmSpeed : public QDialog {
   Q_OBJECT
 
@@ -22,7 +23,9 @@ class frmSpeed : public QDialog {
   // A number as the window system writes it: up to 15 significant digits, no trailing zeros.
   static QString numberText(double value);
 
-  // The shown factor as text, set when the dialog closes; empty until then.
+  // The shown factor as text, set when the dialog closes with the thumb moved; empty until then, and when
+  // it closes with the thumb where the caller's factor put it, since the shown value is then only that
+  // factor rounded to the bar's positions.
   const QString& resultText() const { return resultText_; }
 
   // The window's own drawing surface, behind the controls, that carries the instructions.
@@ -36,9 +39,10 @@ class frmSpeed : public QDialog {
   void hsbSpeed_Change();
   // The thumb is being dragged: the caption follows it.
   void hsbSpeed_Scroll();
-  // The caption was set from outside: the scroll bar moves to the nearest position.
+  // The caption was set from outside: the scroll bar moves to the nearest position, which becomes the one
+  // the dialog was opened at.
   void lblSpeedValue_Change();
-  // The dialog is closing, for whatever reason: the shown value becomes the result.
+  // The dialog is closing, for whatever reason: the shown value becomes the result if the thumb was moved.
   void Form_QueryUnload();
 
  protected:
@@ -50,6 +54,8 @@ class frmSpeed : public QDialog {
 
   // True while the dialog writes the caption itself, so that the caption does not move the bar back.
   bool writingCaption_ = false;
+  // Where the caption set from outside put the thumb.
+  int openingPosition_ = 0;
   QString resultText_;
 };
 

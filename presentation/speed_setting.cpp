@@ -4,14 +4,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <utility>
 
 namespace gas {
@@ -27,14 +28,48 @@ constexpr char16_t kByteOrderMark = u'\uFEFF';
 
 QString settingsPath(const QString& folder) { return QDir(folder).filePath(kFileName); }
 
+// What lies at a path, the link itself when it is a link; none when it cannot be told.
+std::filesystem::file_type entryType(const QString& path) {
+  std::error_code error;
+  return std::filesystem::symlink_status(QFile::encodeName(path).toStdString(), error).type();
+}
+
+// Writing through a link would rewrite whatever it points at (a device node among others), and the rename
+// that completes an atomic write would replace a device, a FIFO or a link: only a regular file of the
+// setting's own, or nothing yet, may be written.
+bool mayBeWritten(const QString& path) {
+  const std::filesystem::file_type type = entryType(path);
+  return type == std::filesystem::file_type::regular || type == std::filesystem::file_type::not_found;
+}
+
 // Written through a temporary file in the same folder, so that the old setting stays until the new one
 // is complete.
 bool writeAtomically(const QString& folder, const QByteArray& contents) {
   if (folder.isEmpty()) return false;
-  QSaveFile file(settingsPath(folder));
+  const QString path = settingsPath(folder);
+  if (!mayBeWritten(path)) return false;
+  QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
   file.write(contents);
   return file.commit();
+}
+
+struct StoredSetting {
+  double factor;
+  QDateTime written;
+};
+
+// The setting in a folder: nothing when HD.spd there is not a regular file (reading a FIFO would wait for
+// a writer), cannot be read, or holds no setting.
+std::optional<StoredSetting> readSetting(const QString& folder) {
+  if (folder.isEmpty()) return std::nullopt;
+  const QString path = settingsPath(folder);
+  if (entryType(path) != std::filesystem::file_type::regular) return std::nullopt;
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const std::optional<double> factor = SpeedSetting::parse(QString::fromUtf8(file.read(kMostBytesRead)));
+  if (!factor) return std::nullopt;
+  return StoredSetting{*factor, file.fileTime(QFileDevice::FileModificationTime)};
 }
 
 }  // namespace
@@ -50,21 +85,10 @@ double SpeedSetting::load() const {
   // The program's folder wins, unless the configuration folder holds a newer setting: when the program's
   // folder cannot be written, the user's changes go there, and an old file beside the program must not
   // hide them.
-  QString chosen;
-  QDateTime chosenTime;
-  for (const QString& folder : {programFolder_, configFolder_}) {
-    if (folder.isEmpty()) continue;
-    const QFileInfo info(settingsPath(folder));
-    if (!info.isFile()) continue;
-    const QDateTime written = info.lastModified();
-    if (chosen.isEmpty() || written > chosenTime) {
-      chosen = info.filePath();
-      chosenTime = written;
-    }
-  }
-  QFile file(chosen);
-  if (chosen.isEmpty() || !file.open(QIODevice::ReadOnly)) return kNoSetting;
-  return parse(QString::fromUtf8(file.read(kMostBytesRead)));
+  const std::optional<StoredSetting> beside = readSetting(programFolder_);
+  const std::optional<StoredSetting> config = readSetting(configFolder_);
+  if (config && (!beside || config->written > beside->written)) return config->factor;
+  return beside ? beside->factor : kNoSetting;
 }
 
 bool SpeedSetting::save(double factor) const {
@@ -73,9 +97,9 @@ bool SpeedSetting::save(double factor) const {
   return !configFolder_.isEmpty() && QDir().mkpath(configFolder_) && writeAtomically(configFolder_, line);
 }
 
-double SpeedSetting::parse(const QString& contents) {
+std::optional<double> SpeedSetting::parse(const QString& contents) {
   const std::optional<double> number = leadingNumber(contents);
-  if (!number || !std::isfinite(*number) || *number <= 0) return kNoSetting;
+  if (!number || !std::isfinite(*number) || *number <= 0) return std::nullopt;
   return std::clamp(*number, kLowest, kHighest);
 }
 

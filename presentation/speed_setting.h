@@ -9,6 +9,8 @@ namespace gas {
 // The animation-speed factor kept in HD.spd between program starts: one decimal number on a line.
 // It is written to the program's folder when that is writable, otherwise to the user's configuration
 // folder; it is read from the program's folder unless the configuration folder holds a newer one.
+// Only a regular file of its own (or none yet) is ever read or written at HD.spd's place: a link, a
+// device, a FIFO or a folder there is left alone, as a folder that cannot be written is.
 // Writing is atomic: a crash never leaves the file empty or half-written.
 class SpeedSetting {
  public:
@@ -19,14 +21,15 @@ class SpeedSetting {
   SpeedSetting();
   SpeedSetting(QString programFolder, QString configFolder);
 
-  // The stored factor: 1 when there is no file, or it holds no readable number, a negative number, 0,
-  // NaN or infinity; otherwise the number limited to kLowest..kHighest.
+  // The stored factor: the newer of the two folders' settings, where a file that cannot be read or holds
+  // no setting counts as none, so that it never hides a good one; 1 when neither folder holds a setting.
   double load() const;
   // Returns false when neither folder could be written; the factor stays in use all the same.
   bool save(double factor) const;
 
-  // The factor that a file's contents stand for, by the rules of load().
-  static double parse(const QString& contents);
+  // The factor that a file's contents stand for: the leading number limited to kLowest..kHighest; nothing
+  // when there is no readable number, or it is 0 (no setting stored), negative, NaN or infinite.
+  static std::optional<double> parse(const QString& contents);
 
   // The number a text begins with, blanks before it skipped, with the decimal point as separator
   // whatever the locale ("2.5 x" gives 2.5); nothing when the text does not begin with a number.

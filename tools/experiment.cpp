@@ -14,19 +14,24 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Progress is told this often: a pass takes well under a millisecond, and the observer reads a clock.
+constexpr std::int64_t kPassesPerProgressReport = 4096;
+
 double secondsSince(Clock::time_point start) {
   return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
 class ExperimentRun {
  public:
-  ExperimentRun(const ExperimentOptions& options, const RedrawObserver& onRedraw)
+  ExperimentRun(const ExperimentOptions& options, const RedrawObserver& onRedraw,
+                const ProgressObserver& onProgress)
       : options_(options),
         variant_(variant(options.program)),
         gas_(variant_),
         random_(options.seed.value_or(RandomSource::seedFromTimeOfDay())),
         loop_(variant_, gas_),
-        onRedraw_(onRedraw) {}
+        onRedraw_(onRedraw),
+        onProgress_(onProgress) {}
 
   ExperimentResult run() {
     prepare();
@@ -38,6 +43,9 @@ class ExperimentRun {
         apply(next++);
       }
       loop_.pass();
+      if (onProgress_ && loop_.passes() % kPassesPerProgressReport == 0) {
+        onProgress_(loop_.simulatedTime(), loop_.resolvedEvents());
+      }
     }
     result_.wallSeconds = secondsSince(start);
     result_.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
@@ -126,14 +134,16 @@ class ExperimentRun {
   RandomSource random_;
   RunLoop loop_;
   const RedrawObserver& onRedraw_;
+  const ProgressObserver& onProgress_;
   ClosestPairSweep closestPair_;
   ExperimentResult result_;
 };
 
 }  // namespace
 
-ExperimentResult runExperiment(const ExperimentOptions& options, const RedrawObserver& onRedraw) {
-  return ExperimentRun(options, onRedraw).run();
+ExperimentResult runExperiment(const ExperimentOptions& options, const RedrawObserver& onRedraw,
+                                const ProgressObserver& onProgress) {
+  return ExperimentRun(options, onRedraw, onProgress).run();
 }
 
 }  // namespace gas

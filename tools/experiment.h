@@ -65,9 +65,12 @@ struct ExperimentResult {
 };
 
 using RedrawObserver = std::function<void(const RedrawSample&)>;
+// Told every few thousand passes the simulated time and the events resolved so far.
+using ProgressObserver = std::function<void(double simTime, std::int64_t events)>;
 
 // Sets the gas up as the program does at the start of a run and drives the real run loop pass by pass
 // until the stop rule is met, applying the scheduled actions between passes as the window's buttons do.
-ExperimentResult runExperiment(const ExperimentOptions& options, const RedrawObserver& onRedraw = {});
+ExperimentResult runExperiment(const ExperimentOptions& options, const RedrawObserver& onRedraw = {},
+                                const ProgressObserver& onProgress = {});
 
 }  // namespace gas

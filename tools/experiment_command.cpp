@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "tools/argument_text.h"
 #include "tools/csv_output.h"
 #include "tools/experiment.h"
 #include "tools/experiment_report.h"
@@ -28,7 +29,7 @@ std::optional<OutputFile> openOutput(std::string_view option, const std::optiona
 
 bool refusedOutput(const std::optional<OutputFile>& file, std::ostream& err) {
   if (!file || file->stream.is_open()) return false;
-  err << kCommandName << file->option << ": cannot write " << file->path << '\n';
+  err << kCommandName << file->option << ": cannot write " << quotedArgument(file->path) << '\n';
   return true;
 }
 
@@ -36,13 +37,14 @@ bool failedOutput(std::optional<OutputFile>& file, std::ostream& err) {
   if (!file) return false;
   file->stream.close();
   if (!file->stream.fail()) return false;
-  err << kCommandName << file->option << ": writing " << file->path << " failed\n";
+  err << kCommandName << file->option << ": writing " << quotedArgument(file->path) << " failed\n";
   return true;
 }
 
 }  // namespace
 
-int runGasExperiment(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+int runGasExperiment(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+                       const ProgressChannel& progressChannel) {
   const ParsedArguments parsed = parseArguments(args);
   if (std::holds_alternative<HelpRequested>(parsed)) {
     out << kExperimentUsage;
@@ -63,7 +65,15 @@ int runGasExperiment(std::span<const std::string_view> args, std::ostream& out, 
     writeTraceHeader(trace->stream);
     traceLine = [&stream = trace->stream](const RedrawSample& sample) { writeTraceLine(stream, sample); };
   }
-  const ExperimentResult result = runExperiment(options, traceLine);
+  std::optional<RunProgress> progress;
+  ProgressObserver onProgress;
+  if (progressChannel.errIsTerminal || options.progress) {
+    progress.emplace(err, kCommandName, progressChannel.errIsTerminal ? ProgressStyle::Terminal : ProgressStyle::Lines,
+                     options, progressChannel.clock);
+    onProgress = [&progress](double simTime, std::int64_t events) { progress->update(simTime, events); };
+  }
+  const ExperimentResult result = runExperiment(options, traceLine, onProgress);
+  if (progress) progress->finish();
   if (velocities) writeVelocities(velocities->stream, result.finalVelocities);
 
   writeExperimentJson(out, result);

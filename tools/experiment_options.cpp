@@ -3,20 +3,26 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <iomanip>
+#include <limits>
 #include <numbers>
+#include <sstream>
 
+#include "tools/argument_text.h"
 #include "engine/gas_state.h"
 #include "tools/molecule_boxes.h"
 #include "tools/number_text.h"
 #include "engine/piston.h"
 #include "engine/placement.h"
+#include "engine/time_step.h"
 
 namespace gas {
 
 const std::string_view kExperimentUsage =
     "usage: gas_experiment --program lunsett|corvale|brisken [--n N] [--seed S] [--speed F]\n"
     "                      [--box W H] (--until-time T | --until-events E)\n"
-    "                      [--at T break|reverse|piston]... [--trace FILE] [--velocities FILE]\n";
+    "                      [--at T break|reverse|piston]... [--trace FILE] [--velocities FILE]\n"
+    "                      [--progress]\n";
 
 namespace {
 
@@ -34,24 +40,30 @@ constexpr double kMaxPlacementCoverage = 0.35;
 // may cover at most this share of the compressed box, well below the packing at which the fluid freezes.
 constexpr double kMaxCompressedCoverage = 0.5;
 
+// The run's clock adds up steps of at most dt, each rounded to the clock's resolution at the time reached,
+// which grows with the time: by time T the roundings add up to a share of about T * epsilon / dt of it.
+// Past the time at which that share reaches this tolerance the clock no longer keeps time, and far past it
+// a step no longer moves it at all, so that the run would never end.
+constexpr double kClockTolerance = 1e-6;
+// The engine resolves well under a million events a second: a larger count would take it months.
+constexpr std::int64_t kMostEvents = 1'000'000'000'000;
+
 // Thrown inside the parser only; parseArguments turns it into its result.
 struct Refusal {
   ArgumentError error;
 };
 
 [[noreturn]] void refuse(std::string_view argument, std::string_view problem) {
-  throw Refusal{{std::string(argument), std::string(argument) + ": " + std::string(problem)}};
+  throw Refusal{{std::string(argument), shownArgument(argument) + ": " + std::string(problem)}};
 }
-
-std::string quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 template <typename Integer>
 Integer parseInteger(std::string_view option, std::string_view text) {
   Integer value{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc::result_out_of_range) refuse(option, quoted(text) + " is out of range");
+  if (error == std::errc::result_out_of_range) refuse(option, quotedArgument(text) + " is out of range");
   if (error != std::errc{} || end != text.data() + text.size()) {
-    refuse(option, quoted(text) + " is not a whole number");
+    refuse(option, quotedArgument(text) + " is not a whole number");
   }
   return value;
 }
@@ -60,14 +72,14 @@ double parseNumber(std::string_view option, std::string_view text) {
   double value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (error != std::errc{} || end != text.data() + text.size() || !std::isfinite(value)) {
-    refuse(option, quoted(text) + " is not a finite number");
+    refuse(option, quotedArgument(text) + " is not a finite number");
   }
   return value;
 }
 
 double parseTime(std::string_view option, std::string_view text) {
   const double time = parseNumber(option, text);
-  if (time < 0) refuse(option, "time " + quoted(text) + " is negative");
+  if (time < 0) refuse(option, "time " + quotedArgument(text) + " is negative");
   return time;
 }
 
@@ -75,20 +87,20 @@ Program parseProgram(std::string_view text) {
   for (const Program p : {Program::Lunsett, Program::Corvale, Program::Brisken}) {
     if (variant(p).name == text) return p;
   }
-  refuse("--program", "unknown program " + quoted(text) + " (lunsett, corvale or brisken)");
+  refuse("--program", "unknown program " + quotedArgument(text) + " (lunsett, corvale or brisken)");
 }
 
 ExperimentAction parseAction(std::string_view text) {
   for (const ExperimentAction a : {ExperimentAction::Break, ExperimentAction::Reverse, ExperimentAction::Piston}) {
     if (actionName(a) == text) return a;
   }
-  refuse("--at", "unknown action " + quoted(text) + " (break, reverse or piston)");
+  refuse("--at", "unknown action " + quotedArgument(text) + " (break, reverse or piston)");
 }
 
 int parseBoxSide(std::string_view text) {
   const int side = parseInteger<int>("--box", text);
   if (side < kMinBoxPixels || side > kMaxBoxPixels) {
-    refuse("--box", "side " + quoted(text) + " is outside " + std::to_string(kMinBoxPixels) + ".." +
+    refuse("--box", "side " + quotedArgument(text) + " is outside " + std::to_string(kMinBoxPixels) + ".." +
                         std::to_string(kMaxBoxPixels) + " pixels");
   }
   return side;
@@ -146,6 +158,28 @@ void checkRoom(const ProgramVariant& v, int n, BoxPixels box) {
   }
 }
 
+// A figure for a message, to three significant digits.
+std::string roundedText(double value) {
+  std::ostringstream text;
+  text << std::setprecision(3) << value;
+  return text.str();
+}
+
+void checkReachable(const ExperimentOptions& options) {
+  if (options.stop == StopRule::AtTime) {
+    const double dt = timeStep(variant(options.program), options.n, options.speed);
+    const double latest = kClockTolerance * dt / std::numeric_limits<double>::epsilon();
+    if (options.untilTime > latest) {
+      refuse("--until-time", numberText(options.untilTime) + " cannot be reached: with steps of dt = " +
+                                 roundedText(dt) + " the simulated clock keeps time only up to about " +
+                                 roundedText(latest));
+    }
+  } else if (options.untilEvents > kMostEvents) {
+    refuse("--until-events", std::to_string(options.untilEvents) + " cannot be reached: a run resolves at most " +
+                                 std::to_string(kMostEvents) + " events, months of work for the engine");
+  }
+}
+
 std::string actionAt(const ScheduledAction& a) {
   return std::string(actionName(a.action)) + " at " + numberText(a.time);
 }
@@ -192,6 +226,7 @@ ExperimentOptions parse(std::span<const std::string_view> args) {
   std::optional<std::int64_t> untilEvents;
   std::optional<std::string> tracePath, velocitiesPath;
   std::vector<ScheduledAction> actions;
+  bool progress = false;
 
   ArgumentReader reader(args);
   while (!reader.done()) {
@@ -230,6 +265,9 @@ ExperimentOptions parse(std::span<const std::string_view> args) {
       setOnce(tracePath, option, std::string(reader.value(option, "missing file name")));
     } else if (option == "--velocities") {
       setOnce(velocitiesPath, option, std::string(reader.value(option, "missing file name")));
+    } else if (option == "--progress") {
+      if (progress) refuse(option, "given twice");
+      progress = true;
     } else {
       refuse(option, "unknown option");
     }
@@ -250,10 +288,12 @@ ExperimentOptions parse(std::span<const std::string_view> args) {
   options.stop = untilTime ? StopRule::AtTime : StopRule::AfterEvents;
   options.untilTime = untilTime.value_or(0);
   options.untilEvents = untilEvents.value_or(0);
+  checkReachable(options);
   checkActions(*program, actions);
   options.actions = std::move(actions);
   options.tracePath = std::move(tracePath);
   options.velocitiesPath = std::move(velocitiesPath);
+  options.progress = progress;
   return options;
 }
 

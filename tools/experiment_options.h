@@ -38,6 +38,7 @@ struct ExperimentOptions {
   std::vector<ScheduledAction> actions;  // in the order they are applied
   std::optional<std::string> tracePath;
   std::optional<std::string> velocitiesPath;
+  bool progress = false;  // progress reports on standard error even when it is not a terminal
 };
 
 // A command line the runner refuses: the argument at fault and a one-line explanation naming it.

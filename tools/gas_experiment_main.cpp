@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -6,5 +8,5 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  return gas::runGasExperiment(args, std::cout, std::cerr);
+  return gas::runGasExperiment(args, std::cout, std::cerr, {.errIsTerminal = isatty(STDERR_FILENO) == 1});
 }

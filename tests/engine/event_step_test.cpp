@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -111,36 +112,58 @@ INSTANTIATE_TEST_SUITE_P(
                     0.5, -0.5, 1, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct RepairCase {
+  const char* name;
+  std::function<void(GasState&)> arrange;  // changes to the common arrangement
+  int expectedI;
+  int expectedJ;
+  int watched;         // a molecule whose entry expects the event's partner: its entry must be redone
+  int watchedPartner;  // what it expects before the event
+};
+
+class Repair : public ::testing::TestWithParam<RepairCase> {};
+
 // A wall event re-predicts its molecule and those that expected to meet it; a pair event both molecules
-// and theirs. Afterwards every entry is again the earliest of its molecule's events.
-TEST(Repair, AfterAnEventTheTableIsAsIfRecomputed) {
-  struct Case {
-    const char* name;
-    int expectedI;
-    int expectedJ;
-  };
-  for (const Case c : {Case{"WallEvent", 2, kLeftWall}, Case{"PairEvent", 3, 4}}) {
-    GasState gas = test::smallBox(Program::Lunsett, 6);
-    put(gas, 1, 2, 10, -1.5, 0);  // catches up with 2 at t = 1, unless 2 turns first
-    put(gas, 2, 0.5, 10, -1, 0);  // reaches the left wall at t = 0.5
-    put(gas, 3, 1.1, 20, -1, 0);  // its own left-wall event, at t = 1.1
-    put(gas, 4, 20, 25, 0, 0.25);
-    put(gas, 5, 25, 25, -0.25, 0);  // on course for 4
-    put(gas, 6, 30, 5, 0.3, 0.1);
-    // For the pair event, 3 instead closes in on 4 from below and meets it at t = 0.08.
-    if (c.expectedJ > 0) put(gas, 3, 20, 23.9, 0, 1.5);
-    rebuildEventTable(gas);
-    int i = 0, j = 0;
-    double t = 0;
-    selectEarliestEvent(gas, i, j, t);
-    ASSERT_EQ(i, c.expectedI) << c.name;
-    ASSERT_EQ(j, c.expectedJ) << c.name;
-    advanceMolecules(gas, t);
-    resolveEvent(gas, i, j);
-    repairAfterEvent(gas, i, j);
-    EXPECT_TRUE(test::tableMatchesRecomputation(gas)) << c.name;
-  }
+// and those that expected either. Afterwards every entry is again the earliest of its molecule's events.
+TEST_P(Repair, AfterAnEventTheTableIsAsIfRecomputed) {
+  const RepairCase& c = GetParam();
+  GasState gas = test::smallBox(Program::Lunsett, 6);
+  put(gas, 1, 2, 10, -1.5, 0);  // catches up with 2 at t = 1, unless 2 turns first
+  put(gas, 2, 0.5, 10, -1, 0);  // reaches the left wall at t = 0.5
+  put(gas, 3, 1.1, 20, -1, 0);  // its own left-wall event, at t = 1.1
+  put(gas, 4, 20, 25, 0, 0.25);
+  put(gas, 5, 25, 25, -0.25, 0);  // on course for 4
+  put(gas, 6, 30, 5, 0.3, 0.1);
+  c.arrange(gas);
+  rebuildEventTable(gas);
+  ASSERT_EQ(gas.partner[c.watched], c.watchedPartner);
+  int i = 0, j = 0;
+  double t = 0;
+  selectEarliestEvent(gas, i, j, t);
+  ASSERT_EQ(i, c.expectedI);
+  ASSERT_EQ(j, c.expectedJ);
+  advanceMolecules(gas, t);
+  resolveEvent(gas, i, j);
+  repairAfterEvent(gas, i, j);
+  EXPECT_TRUE(test::tableMatchesRecomputation(gas));
 }
+
+// For the pair events, 3 instead closes in on 4 from below and meets it at t = 0.08.
+void threeMeetsFour(GasState& gas) { put(gas, 3, 20, 23.9, 0, 1.5); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, Repair,
+    ::testing::Values(RepairCase{"WallEventWhileAnotherExpectsTheMolecule", [](GasState&) {}, 2, kLeftWall, 1, 2},
+                      RepairCase{"PairEvent", threeMeetsFour, 3, 4, 3, 4},
+                      // 2 comes up beside 4 from the right, to meet it at t = 4; 4's new velocity takes it
+                      // away.
+                      RepairCase{"PairEventWhileAThirdExpectsThePartner",
+                                 [](GasState& gas) {
+                                   threeMeetsFour(gas);
+                                   put(gas, 2, 23, 25, -0.5, 0.25);
+                                 },
+                                 3, 4, 2, 4}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gas

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "tests/engine/engine_test_support.h"
@@ -45,6 +46,55 @@ INSTANTIATE_TEST_SUITE_P(States, PistonCommand,
                                            CommandCase{"AtTheBottomExpands", 0.3, 0, +1},
                                            CommandCase{"BelowTheBottomExpands", 0.299, 0, +1}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+enum class End { Bottom, Top };
+
+struct StopCase {
+  const char* name;
+  End end;
+  int offset;  // representable heights above (+) or below (-) that end
+  int motion;  // -1 compressing, 0 at rest, +1 expanding
+  bool stops;
+  int offsetAfter;  // where it then stands, from the same end
+};
+
+class PistonStop : public ::testing::TestWithParam<StopCase> {};
+
+// The piston stops when it has reached an end, exactly there included, or passed it; a piston that has
+// just left an end, or is a hair short of one, moves on.
+TEST_P(PistonStop, AtAnEndOrPastItAndNowhereElse) {
+  const StopCase& c = GetParam();
+  GasState gas = test::emptyBox(Program::Brisken, 5);
+  for (int k = 1; k <= gas.N; ++k) put(gas, k, 6.0 * k, 2, 0.1 * k, 0.2 - 0.1 * k);
+  const double end = c.end == End::Top ? gas.LY0 : pistonBottom(gas);
+  const auto height = [end](int offset) {
+    double h = end;
+    for (; offset > 0; --offset) h = std::nextafter(h, HUGE_VAL);
+    for (; offset < 0; ++offset) h = std::nextafter(h, -HUGE_VAL);
+    return h;
+  };
+  gas.LY = height(c.offset);
+  gas.vp = c.motion * gas.vpmax;
+  rebuildEventTable(gas);
+  EXPECT_EQ(stopPistonAtEnd(gas), c.stops);
+  EXPECT_EQ(gas.vp, c.stops ? 0.0 : c.motion * gas.vpmax);
+  EXPECT_EQ(gas.LY, height(c.offsetAfter));
+  EXPECT_TRUE(test::tableMatchesRecomputation(gas));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, PistonStop,
+    ::testing::Values(StopCase{"CompressingExactlyAtTheBottom", End::Bottom, 0, -1, true, 0},
+                      StopCase{"CompressingJustAboveTheBottom", End::Bottom, 1, -1, false, 1},
+                      StopCase{"CompressingPastTheBottomStaysWhereItIs", End::Bottom, -1, -1, true, -1},
+                      StopCase{"ExpandingExactlyAtTheTop", End::Top, 0, +1, true, 0},
+                      StopCase{"ExpandingJustBelowTheTop", End::Top, -1, +1, false, -1},
+                      StopCase{"ExpandingPastTheTopIsPutOnIt", End::Top, 2, +1, true, 0},
+                      StopCase{"ExpandingFromTheBottom", End::Bottom, 0, +1, false, 0},
+                      StopCase{"CompressingFromTheTop", End::Top, 0, -1, false, 0},
+                      StopCase{"AtRestAtTheBottom", End::Bottom, 0, 0, false, 0},
+                      StopCase{"AtRestAtTheTop", End::Top, 0, 0, false, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // A real gas under the piston, run by the loop; the piston is commanded between passes.
 class PistonRun : public ::testing::Test {

@@ -1,19 +1,27 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputMethodEvent>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 #include "adiabatic/brisken_rules.h"
 #include "equilibrium/corvale_rules.h"
 #include "free_expansion/lunsett_rules.h"
 #include "presentation/main_window.h"
+#include "presentation/speed_dialog_form.h"
+#include "tests/presentation/unreadable_file.h"
 
 namespace gas {
 namespace {
@@ -197,7 +205,7 @@ TEST_P(MainWindowTest, RestartButtonRequestsARestart) {
   EXPECT_TRUE(window->restartRequested());
 }
 
-TEST_P(MainWindowTest, SpeedDialogOpensAtItsPlaceAndItsFactorIsKept) {
+TEST_P(MainWindowTest, SpeedDialogOpensAtItsPlaceAndTheChosenFactorIsKept) {
   const QTemporaryDir folder;
   QFile stored(folder.filePath(QStringLiteral("HD.spd")));
   ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
@@ -211,15 +219,17 @@ TEST_P(MainWindowTest, SpeedDialogOpensAtItsPlaceAndItsFactorIsKept) {
 
   QPoint shownAt;
   QTimer::singleShot(0, [&shownAt] {
-    QWidget* dialog = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<frmSpeed*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     shownAt = dialog->pos();
+    QTest::keyClick(dialog->hsbSpeed, Qt::Key_Right);
     dialog->close();
   });
+  // 0.3333 puts the thumb at 0.33; one step on shows 0.34.
   QTest::mouseClick(window->cmdSpeed, Qt::LeftButton);
   EXPECT_EQ(shownAt, expected);
-  EXPECT_DOUBLE_EQ(window->speedFactor(), 0.33);
-  EXPECT_DOUBLE_EQ(SpeedSetting(folder.path(), folder.path()).load(), 0.33);
+  EXPECT_DOUBLE_EQ(window->speedFactor(), 0.34);
+  EXPECT_DOUBLE_EQ(SpeedSetting(folder.path(), folder.path()).load(), 0.34);
 }
 
 TEST_P(MainWindowTest, WindowHasTheProgramsClientSize) {
@@ -364,6 +374,100 @@ TEST(MainWindowCount, StartTakesOnlyAWholeNumberFrom5To200) {
     }
   }
 }
+
+// What the speed setting files hold when the window loads.
+struct StoredSpeed {
+  const char* name;
+  std::optional<QByteArray> besideTheProgram;  // nothing: no file
+  std::optional<QByteArray> inTheConfigurationFolder;
+  bool unreadableNewerBesideTheProgram;  // and then HD.spd beside the program is newer and cannot be read
+  double factor;
+};
+
+// A way of closing the dialog that leaves the factor where it was.
+struct UntouchedClosing {
+  const char* name;
+  std::function<void(frmSpeed&)> close;
+};
+
+class SpeedDialogClosedUntouched
+    : public ::testing::TestWithParam<std::tuple<StoredSpeed, UntouchedClosing>> {};
+
+// Each opening shows the factor rounded to the dialog's scroll positions (2.5 as 2.51, 4 as 3.98, 7 as
+// 7.08); closing it without a change must not store that rounded value, nor the default.
+TEST_P(SpeedDialogClosedUntouched, LeavesTheFactorAndTheFilesExactlyAsTheyWere) {
+  const auto& [stored, closing] = GetParam();
+  const test::UnreadableFiles unreadableFiles;
+  const QTemporaryDir root;
+  const QString program = root.filePath(QStringLiteral("program"));
+  const QString config = root.filePath(QStringLiteral("config"));
+  const auto place = [](const QString& folder) { return QDir(folder).filePath(QStringLiteral("HD.spd")); };
+  // Written an hour ago, unless it is the newer file that cannot be read.
+  const auto store = [&](const QString& folder, const std::optional<QByteArray>& contents, bool newer) {
+    ASSERT_TRUE(QDir().mkpath(folder));
+    if (!contents) return;
+    QFile file(place(folder));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(*contents);
+    if (!newer) file.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
+  };
+  store(config, stored.inTheConfigurationFolder, false);
+  if (stored.unreadableNewerBesideTheProgram) {
+    store(program, QByteArray("2.5\r\n"), true);
+    ASSERT_TRUE(test::UnreadableFiles::make(place(program)));
+  } else {
+    store(program, stored.besideTheProgram, false);
+  }
+  const auto files = [&] {
+    QStringList state;
+    for (const QString& folder : {program, config}) {
+      const QFileInfo info(place(folder));
+      QFile file(place(folder));
+      state << (info.exists() ? info.lastModified().toString(Qt::ISODateWithMs) : QStringLiteral("none"))
+            << (file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QStringLiteral("-"));
+    }
+    return state;
+  };
+  const QStringList filesBefore = files();
+
+  ProgramWindow window(kLunsett);
+  window.useSpeedSetting(SpeedSetting(program, config));
+  EXPECT_EQ(window.speedFactor(), stored.factor);
+  window.show();
+  for (int opening = 1; opening <= 3; ++opening) {
+    QTimer::singleShot(0, [&closing] {
+      auto* dialog = qobject_cast<frmSpeed*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      closing.close(*dialog);
+    });
+    QTest::mouseClick(window.cmdSpeed, Qt::LeftButton);
+    EXPECT_EQ(window.speedFactor(), stored.factor) << "opening " << opening;
+    EXPECT_EQ(files(), filesBefore) << "opening " << opening;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindow, SpeedDialogClosedUntouched,
+    ::testing::Combine(
+        ::testing::Values(StoredSpeed{"factor2_5", "2.5\r\n", std::nullopt, false, 2.5},
+                          StoredSpeed{"factor4", "4\r\n", std::nullopt, false, 4},
+                          StoredSpeed{"factor7", "7\r\n", std::nullopt, false, 7},
+                          StoredSpeed{"moreDecimals", "0.3333\r\n", std::nullopt, false, 0.3333},
+                          StoredSpeed{"inTheConfigurationFolder", std::nullopt, "4\r\n", false, 4},
+                          StoredSpeed{"zeroForNoSetting", "0\r\n", std::nullopt, false, 1},
+                          StoredSpeed{"noFile", std::nullopt, std::nullopt, false, 1},
+                          StoredSpeed{"unreadableNewerBesideTheProgram", std::nullopt, "4\r\n", true, 4}),
+        ::testing::Values(UntouchedClosing{"closeControl", [](frmSpeed& d) { d.close(); }},
+                          UntouchedClosing{"escape", [](frmSpeed& d) { QTest::keyClick(d.hsbSpeed, Qt::Key_Escape); }},
+                          UntouchedClosing{"movedAndBack",
+                                           [](frmSpeed& d) {
+                                             QTest::keyClick(d.hsbSpeed, Qt::Key_Right);
+                                             QTest::keyClick(d.hsbSpeed, Qt::Key_Left);
+                                             d.close();
+                                           }})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 }  // namespace
 }  // namespace gas

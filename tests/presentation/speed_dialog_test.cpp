@@ -1,17 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "presentation/speed_dialog.h"
 #include "presentation/speed_dialog_form.h"
-#include "presentation/speed_setting.h"
 
 namespace gas {
 namespace {
@@ -108,7 +106,7 @@ TEST(SpeedDialog, LayoutInPixels) {
 
 // Runs the modal dialog, lets `user` act on it once it is shown, and returns what it gives back. The user's
 // actions must close the dialog; one left open fails the test and is closed so that the test ends.
-double runDialog(QPoint at, double factor, const std::function<void(frmSpeed&)>& user) {
+std::optional<double> runDialog(QPoint at, double factor, const std::function<void(frmSpeed&)>& user) {
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<frmSpeed*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
@@ -125,7 +123,7 @@ struct ClosingCase {
   const char* name;
   double factor;
   std::function<void(frmSpeed&)> user;
-  double result;
+  std::optional<double> result;  // nothing: the factor stays as it was
 };
 
 void closeControl(frmSpeed& d) { d.close(); }
@@ -139,58 +137,77 @@ void press(frmSpeed& d, Qt::Key key) {
 
 void escape(frmSpeed& d) { press(d, Qt::Key_Escape); }
 
+// The keys, then the close control.
+std::function<void(frmSpeed&)> keysThenClose(std::vector<Qt::Key> keys) {
+  return [keys](frmSpeed& d) {
+    for (Qt::Key key : keys) press(d, key);
+    d.close();
+  };
+}
+
 class ClosingTheDialog : public ::testing::TestWithParam<ClosingCase> {};
 
-TEST_P(ClosingTheDialog, GivesBackTheShownFactor) {
+TEST_P(ClosingTheDialog, GivesBackTheShownFactorOnlyWhenTheThumbWasMoved) {
   const QPoint at(120, 80);
   QPoint shownAt;
-  const double result = runDialog(at, GetParam().factor, [&](frmSpeed& d) {
+  const std::optional<double> result = runDialog(at, GetParam().factor, [&](frmSpeed& d) {
     shownAt = d.pos();
     GetParam().user(d);
   });
   EXPECT_EQ(shownAt, at);
-  EXPECT_DOUBLE_EQ(result, GetParam().result);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    SpeedDialog, ClosingTheDialog,
-    ::testing::Values(ClosingCase{"one", 1, closeControl, 1}, ClosingCase{"stored", 0.3333, closeControl, 0.33},
-                      ClosingCase{"escape", 2.5, escape, 2.51}, ClosingCase{"tooFast", 25, closeControl, 10},
-                      ClosingCase{"tooSlow", 0.01, escape, 0.1},
-                      ClosingCase{"keyThenClose", 1,
-                                  [](frmSpeed& d) {
-                                    press(d, Qt::Key_Right);
-                                    d.close();
-                                  },
-                                  1.02},
-                      ClosingCase{"keysThenEscape", 1,
-                                  [](frmSpeed& d) {
-                                    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Left})
-                                      press(d, key);
-                                    escape(d);
-                                  },
-                                  1.29}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(SpeedDialog, OpenedAndClosedUntouchedStoresTheShownFactor) {
-  QTemporaryDir root;
-  const QString program = root.filePath(QStringLiteral("program"));
-  QDir().mkpath(program);
-  const SpeedSetting setting(program, root.filePath(QStringLiteral("config")));
-  const struct {
-    QByteArray stored;
-    QByteArray rewritten;
-  } table[] = {{"1\r\n", "1\r\n"}, {"0.3333\r\n", "0.33\r\n"}, {"3.16\r\n", "3.16\r\n"}, {"0\r\n", "1\r\n"}};
-  for (const auto& row : table) {
-    QFile stored(QDir(program).filePath(QStringLiteral("HD.spd")));
-    ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
-    stored.write(row.stored);
-    stored.close();
-    ASSERT_TRUE(setting.save(runDialog({}, setting.load(), closeControl)));
-    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
-    EXPECT_EQ(stored.readAll(), row.rewritten) << row.stored.constData();
+  ASSERT_EQ(result.has_value(), GetParam().result.has_value());
+  if (result) {
+    EXPECT_DOUBLE_EQ(*result, *GetParam().result);
   }
 }
+
+// Closed untouched, the dialog shows a factor rounded to its scroll positions (2.51 for 2.5); giving that
+// back would move the factor a little on every opening.
+INSTANTIATE_TEST_SUITE_P(
+    SpeedDialog, ClosingTheDialog,
+    ::testing::Values(
+        ClosingCase{"untouchedCloseControl", 2.5, closeControl, std::nullopt},
+        ClosingCase{"untouchedEscape", 2.5, escape, std::nullopt},
+        ClosingCase{"untouchedOne", 1, closeControl, std::nullopt},
+        ClosingCase{"untouchedMoreDecimals", 0.3333, escape, std::nullopt},
+        ClosingCase{"untouchedBeyondTheFastEnd", 25, closeControl, std::nullopt},
+        ClosingCase{"untouchedBeyondTheSlowEnd", 0.01, escape, std::nullopt},
+        ClosingCase{"movedAndBack", 2.5, keysThenClose({Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Left,
+                                                        Qt::Key_PageUp}),
+                    std::nullopt},
+        ClosingCase{"pushedAgainstTheEndItStandsAt", 25, keysThenClose({Qt::Key_End, Qt::Key_Right}),
+                    std::nullopt},
+        ClosingCase{"keyThenClose", 1, keysThenClose({Qt::Key_Right}), 1.02},
+        ClosingCase{"keyFromAFactorBetweenPositions", 2.5,
+                    [](frmSpeed& d) {
+                      press(d, Qt::Key_Right);
+                      escape(d);
+                    },
+                    2.57},
+        ClosingCase{"keysThenEscape", 1,
+                    [](frmSpeed& d) {
+                      for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Left})
+                        press(d, key);
+                      escape(d);
+                    },
+                    1.29},
+        ClosingCase{"endKey", 1, keysThenClose({Qt::Key_End}), 10},
+        ClosingCase{"thumbDraggedAndLetGo", 1,
+                    [](frmSpeed& d) {
+                      d.hsbSpeed->setSliderDown(true);
+                      d.hsbSpeed->setSliderPosition(150);
+                      d.hsbSpeed->setSliderDown(false);
+                      d.close();
+                    },
+                    3.16},
+        ClosingCase{"escapeWhileDragging", 1,
+                    [](frmSpeed& d) {
+                      d.hsbSpeed->setSliderDown(true);
+                      d.hsbSpeed->setSliderPosition(50);
+                      escape(d);
+                    },
+                    0.32}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gas

@@ -1,12 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include "presentation/speed_setting.h"
+#include "tests/presentation/unreadable_file.h"
 
 namespace gas {
 namespace {
@@ -117,6 +127,180 @@ TEST_F(SpeedSettingFiles, NeitherFolderWritableIsReportedAndWritesNothing) {
   EXPECT_FALSE(setting.save(2));
   EXPECT_EQ(setting.load(), 1);
 }
+
+namespace fs = std::filesystem;
+
+fs::path pathOf(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// Everything under a folder as it lies there, links not followed and FIFOs not opened: each entry's kind,
+// a link's target and a regular file's contents.
+std::string tree(const QString& folder) {
+  std::ostringstream description;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(pathOf(folder))) {
+    description << entry.path().string() << ": ";
+    const fs::file_status status = entry.symlink_status();
+    switch (status.type()) {
+      case fs::file_type::symlink: description << "link to " << fs::read_symlink(entry.path()).string(); break;
+      case fs::file_type::regular: description << "file " << std::ifstream(entry.path()).rdbuf(); break;
+      case fs::file_type::directory: description << "folder"; break;
+      case fs::file_type::fifo: description << "fifo"; break;
+      case fs::file_type::character: description << "character device"; break;
+      default: description << "other"; break;
+    }
+    description << '\n';
+  }
+  return description.str();
+}
+
+// A character device to link to: a null device of the test's own where one can be made (as root), so that
+// a fault cannot harm the system's; the system's /dev/null otherwise, which no other user can replace.
+QString deviceNode(const QString& folder) {
+  const QString own = QDir(folder).filePath(QStringLiteral("null"));
+  if (mknod(QFile::encodeName(own).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0) return own;
+  return QStringLiteral("/dev/null");
+}
+
+void writeFile(const QString& path, const QByteArray& contents) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+  file.write(contents);
+}
+
+// Puts something at HD.spd's place in the program's folder; `elsewhere` is a folder for what it links to.
+using Arrangement = std::function<void(const QString& place, const QString& elsewhere)>;
+
+struct PlaceCase {
+  const char* name;
+  Arrangement arrange;
+  double factorBefore;  // what load() finds before anything is saved
+  bool settingFits;     // a regular file or nothing: the setting is written there
+};
+
+class WhatLiesAtTheSettingsPlace : public SpeedSettingFiles, public ::testing::WithParamInterface<PlaceCase> {};
+
+// Whatever lies at HD.spd's place, the saved factor is read back. Anything but a regular file stays
+// exactly as it was, and so does what a link there points to: the setting goes to the configuration
+// folder instead.
+TEST_P(WhatLiesAtTheSettingsPlace, IsWrittenOnlyWhenItIsARegularFileOrNothing) {
+  const QString elsewhere = root.filePath(QStringLiteral("elsewhere"));
+  ASSERT_TRUE(QDir().mkpath(program));
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  GetParam().arrange(QDir(program).filePath(QStringLiteral("HD.spd")), elsewhere);
+  if (HasFatalFailure() || IsSkipped()) return;
+  const std::string programBefore = tree(program);
+  const std::string elsewhereBefore = tree(elsewhere);
+  const SpeedSetting setting(program, config);
+  EXPECT_EQ(setting.load(), GetParam().factorBefore);
+
+  ASSERT_TRUE(setting.save(2.5));
+  EXPECT_EQ(setting.load(), 2.5);
+  EXPECT_EQ(tree(elsewhere), elsewhereBefore);
+  if (GetParam().settingFits) {
+    EXPECT_EQ(read(program), QByteArray("2.5\r\n"));
+    EXPECT_FALSE(QDir(config).exists());
+  } else {
+    EXPECT_EQ(tree(program), programBefore);
+    EXPECT_EQ(read(config), QByteArray("2.5\r\n"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HdSpd, WhatLiesAtTheSettingsPlace,
+    ::testing::Values(
+        PlaceCase{"nothing", [](const QString&, const QString&) {}, 1, true},
+        PlaceCase{"regularFile", [](const QString& place, const QString&) { writeFile(place, "7\r\n"); }, 7,
+                  true},
+        PlaceCase{"linkToAFile",
+                  [](const QString& place, const QString& elsewhere) {
+                    const QString target = QDir(elsewhere).filePath(QStringLiteral("notes.txt"));
+                    writeFile(target, "4\r\n");
+                    ASSERT_TRUE(QFile::link(target, place));
+                  },
+                  1, false},
+        PlaceCase{"linkToADeviceNode",
+                  [](const QString& place, const QString& elsewhere) {
+                    ASSERT_TRUE(QFile::link(deviceNode(elsewhere), place));
+                  },
+                  1, false},
+        PlaceCase{"deviceNode",
+                  [](const QString& place, const QString&) {
+                    if (mknod(QFile::encodeName(place).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+                      GTEST_SKIP() << "only root can make a device node";
+                  },
+                  1, false},
+        PlaceCase{"fifo",
+                  [](const QString& place, const QString&) {
+                    ASSERT_EQ(mkfifo(QFile::encodeName(place).constData(), 0666), 0);
+                  },
+                  1, false},
+        PlaceCase{"linkToAFifo",
+                  [](const QString& place, const QString& elsewhere) {
+                    const QString target = QDir(elsewhere).filePath(QStringLiteral("fifo"));
+                    ASSERT_EQ(mkfifo(QFile::encodeName(target).constData(), 0666), 0);
+                    ASSERT_TRUE(QFile::link(target, place));
+                  },
+                  1, false},
+        PlaceCase{"folder",
+                  [](const QString& place, const QString&) {
+                    ASSERT_TRUE(QDir().mkpath(place));
+                    writeFile(QDir(place).filePath(QStringLiteral("inside")), "3\r\n");
+                  },
+                  1, false},
+        PlaceCase{"linkToAFolder",
+                  [](const QString& place, const QString& elsewhere) { ASSERT_TRUE(QFile::link(elsewhere, place)); },
+                  1, false},
+        PlaceCase{"danglingLink",
+                  [](const QString& place, const QString& elsewhere) {
+                    ASSERT_TRUE(QFile::link(QDir(elsewhere).filePath(QStringLiteral("missing.spd")), place));
+                  },
+                  1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+enum class Newer { BesideTheProgram, InTheConfigurationFolder };
+
+struct RivalCase {
+  const char* name;
+  QByteArray older;
+  QByteArray newer;
+  bool newerUnreadable;  // the newer file cannot be opened
+  Newer where;
+  double factor;
+};
+
+class NewerFileWithoutASetting : public SpeedSettingFiles, public ::testing::WithParamInterface<RivalCase> {};
+
+// Of two files, the newer wins only when it holds a setting: one that cannot be read, or holds no number,
+// never hides a good one (and the good one is therefore what the dialog starts from and keeps).
+TEST_P(NewerFileWithoutASetting, NeverHidesAReadableSetting) {
+  const RivalCase& c = GetParam();
+  const test::UnreadableFiles unreadableFiles;
+  const bool newerInConfig = c.where == Newer::InTheConfigurationFolder;
+  const QString olderFile = QDir(newerInConfig ? program : config).filePath(QStringLiteral("HD.spd"));
+  const QString newerFile = QDir(newerInConfig ? config : program).filePath(QStringLiteral("HD.spd"));
+  write(newerInConfig ? program : config, c.older);
+  write(newerInConfig ? config : program, c.newer);
+  fs::last_write_time(pathOf(olderFile), fs::file_time_type::clock::now() - std::chrono::hours(1));
+  if (c.newerUnreadable) {
+    ASSERT_TRUE(test::UnreadableFiles::make(newerFile));
+  }
+  EXPECT_EQ(SpeedSetting(program, config).load(), c.factor);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HdSpd, NewerFileWithoutASetting,
+    ::testing::Values(
+        RivalCase{"unreadableBesideTheProgram", "4\r\n", "2.5\r\n", true, Newer::BesideTheProgram, 4},
+        RivalCase{"unreadableInTheConfigurationFolder", "4\r\n", "2.5\r\n", true, Newer::InTheConfigurationFolder, 4},
+        RivalCase{"emptyBesideTheProgram", "4\r\n", "", false, Newer::BesideTheProgram, 4},
+        RivalCase{"zeroBesideTheProgram", "4\r\n", "0\r\n", false, Newer::BesideTheProgram, 4},
+        RivalCase{"negativeBesideTheProgram", "4\r\n", "-2\r\n", false, Newer::BesideTheProgram, 4},
+        RivalCase{"notANumberInTheConfigurationFolder", "4\r\n", "fast\r\n", false,
+                  Newer::InTheConfigurationFolder, 4},
+        RivalCase{"infinityInTheConfigurationFolder", "4\r\n", "inf\r\n", false, Newer::InTheConfigurationFolder,
+                  4},
+        RivalCase{"readableNewerStillWins", "4\r\n", "2.5\r\n", false, Newer::BesideTheProgram, 2.5},
+        RivalCase{"neitherHoldsASetting", "0\r\n", "abc", false, Newer::BesideTheProgram, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gas

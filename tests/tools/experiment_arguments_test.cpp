@@ -61,6 +61,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "break", "--at", "30", "reverse"},
                  Program::Lunsett, 5, std::nullopt, 1.0, {818, 543}, StopRule::AtTime, 40, 0,
                  {A::Break, A::Reverse, A::Reverse}},
+        GoodLine{"TimeWithinTheClocksReach", {"--program", "corvale", "--until-time", "1e6"},
+                 Program::Corvale, 150, std::nullopt, 1.0, {777, 513}, StopRule::AtTime, 1e6, 0, {}},
+        GoodLine{"MostEventsARunResolves", {"--program", "lunsett", "--until-events", "1000000000000"},
+                 Program::Lunsett, 10, std::nullopt, 1.0, {818, 543}, StopRule::AfterEvents, 0, 1'000'000'000'000, {}},
         GoodLine{"BreakAndReverseAtTheSameTime",
                  {"--program", "lunsett", "--until-events", "0", "--at", "2", "break", "--at", "2", "reverse"},
                  Program::Lunsett, 10, std::nullopt, 1.0, {818, 543}, StopRule::AfterEvents, 0, 0,
@@ -133,7 +137,71 @@ INSTANTIATE_TEST_SUITE_P(
                 "--trace"},
         BadLine{"UnwritableVelocities",
                 {"--program", "lunsett", "--until-time", "1", "--velocities", "/nonexistent-folder/v.csv"},
-                "--velocities"}),
+                "--velocities"},
+        BadLine{"ProgressGivenTwice", {"--program", "lunsett", "--until-time", "1", "--progress", "--progress"},
+                "--progress"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A limit that a run could never reach is refused up front, saying so, rather than accepted for a run that
+// never ends.
+class UnreachableLimit : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(UnreachableLimit, IsRefusedAsOneThatCannotBeReached) {
+  const BadLine& c = GetParam();
+  const CommandRun run = runCommand(c.args);
+  EXPECT_EQ(run.status, kExitBadArguments);
+  EXPECT_EQ(run.err.rfind("gas_experiment: " + std::string(c.argument) + ": ", 0), 0u) << run.err;
+  EXPECT_NE(run.err.find("cannot be reached"), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+}
+
+// At 1e308 a step of dt no longer moves the clock at all; well before, the clock's roundings add up.
+INSTANTIATE_TEST_SUITE_P(
+    Table, UnreachableLimit,
+    ::testing::Values(BadLine{"LargestTime", {"--program", "lunsett", "--until-time", "1e308"}, "--until-time"},
+                      BadLine{"TimeFarBeyondTheClock", {"--program", "brisken", "--until-time", "1e12"},
+                              "--until-time"},
+                      BadLine{"TimeBeyondTheClockOfTheSmallestStep",
+                              {"--program", "corvale", "--n", "5", "--speed", "0.1", "--until-time", "1e6"},
+                              "--until-time"},
+                      BadLine{"LargestEventCount", {"--program", "lunsett", "--until-events", "9223372036854775807"},
+                              "--until-events"},
+                      BadLine{"OneEventMoreThanTheMost", {"--program", "corvale", "--until-events", "1000000000001"},
+                              "--until-events"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ShownArgument {
+  const char* name;
+  std::vector<std::string> args;
+  const char* message;
+};
+
+class ArgumentInAMessage : public ::testing::TestWithParam<ShownArgument> {};
+
+// Whatever an argument holds, the message about it stays on one line and shows it unambiguously.
+TEST_P(ArgumentInAMessage, IsQuotedWithItsControlCharactersEscaped) {
+  const CommandRun run = runCommand(GetParam().args);
+  EXPECT_EQ(run.status, kExitBadArguments);
+  EXPECT_EQ(run.err, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ArgumentInAMessage,
+    ::testing::Values(
+        ShownArgument{"PlainOptionAsItIs", {"--frobnicate"}, "gas_experiment: --frobnicate: unknown option\n"},
+        ShownArgument{"NewlineInAnOption", {"--fo\no"}, "gas_experiment: '--fo\\no': unknown option\n"},
+        ShownArgument{"TabAfterAnOption", {"--n\t"}, "gas_experiment: '--n\\t': unknown option\n"},
+        ShownArgument{"NewlineInAValue", {"--program", "lunsett", "--until-time", "1", "--n", "1\n2"},
+                      "gas_experiment: --n: '1\\n2' is not a whole number\n"},
+        ShownArgument{"CarriageReturnInAValue", {"--program", "lunsett", "--until-time", "1\r"},
+                      "gas_experiment: --until-time: '1\\r' is not a finite number\n"},
+        ShownArgument{"TerminalEscapeInAName", {"--program", "lun\x1b[31msett", "--until-time", "1"},
+                      "gas_experiment: --program: unknown program 'lun\\x1b[31msett' (lunsett, corvale or brisken)\n"},
+        ShownArgument{"QuoteAndBackslash", {"--program", "it's\\", "--until-time", "1"},
+                      "gas_experiment: --program: unknown program 'it\\'s\\\\' (lunsett, corvale or brisken)\n"},
+        ShownArgument{"NewlineInAnOutputPath",
+                      {"--program", "lunsett", "--until-time", "1", "--trace", "/nonexistent-folder/a\nb.csv"},
+                      "gas_experiment: --trace: cannot write '/nonexistent-folder/a\\nb.csv'\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

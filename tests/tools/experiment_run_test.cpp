@@ -69,6 +69,39 @@ INSTANTIATE_TEST_SUITE_P(
         ProgramRun{"BriskenPistonAtRest", {"--program", "brisken", "--n", "50", "--seed", "3", "--until-time", "30"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct DerivedFigure {
+  const char* key;
+  double (*from)(const std::string& json);  // the figure computed anew from those it is made of
+};
+
+// Every figure of the report that is computed from others must agree with them. The compression heats the
+// gas, so that the energy's change has a size and a sign to get right.
+TEST(Report, FiguresComputedFromOthersAgreeWithThem) {
+  const CommandRun run = runCommand({"--program", "brisken", "--n", "40", "--seed", "8", "--until-time", "40",
+                                      "--at", "0", "piston"});
+  ASSERT_EQ(run.status, kExitDone) << run.err;
+  const DerivedFigure figures[] = {
+      {"kinetic_energy_relative_change",
+       [](const std::string& j) {
+         const double before = jsonNumber(j, "kinetic_energy_initial");
+         return (jsonNumber(j, "kinetic_energy_final") - before) / before;
+       }},
+      {"events_per_second",
+       [](const std::string& j) { return jsonNumber(j, "events") / jsonNumber(j, "wall_seconds"); }},
+      {"events_per_cpu_second",
+       [](const std::string& j) { return jsonNumber(j, "events") / jsonNumber(j, "cpu_seconds"); }},
+      {"events_per_second_without_redraw_measurements",
+       [](const std::string& j) {
+         return jsonNumber(j, "events") /
+                (jsonNumber(j, "wall_seconds") - jsonNumber(j, "redraw_measurement_seconds"));
+       }},
+  };
+  for (const DerivedFigure& figure : figures) {
+    EXPECT_DOUBLE_EQ(jsonNumber(run.out, figure.key), figure.from(run.out)) << figure.key;
+  }
+  EXPECT_GT(jsonNumber(run.out, "kinetic_energy_relative_change"), 0);
+}
+
 struct TimedAction {
   const char* name;
   std::vector<std::string> setup;  // program, seed and the actions before the one under test

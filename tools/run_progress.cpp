@@ -1,0 +1,97 @@
+#include "tools/run_progress.h"
+
+#include <chrono>
+#include <cmath>
+#include <iomanip>
+#include <sstream>
+#include <utility>
+
+namespace gas {
+
+namespace {
+
+// A run that ends sooner shows nothing.
+constexpr double kFirstReportAfterSeconds = 1.5;
+// A terminal line follows the run closely; a log gets a line now and then.
+constexpr double kTerminalReportEverySeconds = 0.5;
+constexpr double kLogReportEverySeconds = 10;
+
+// Erases from the cursor to the end of the terminal's line.
+constexpr std::string_view kEraseToLineEnd = "\x1b[K";
+
+constexpr double kSecondsPerMinute = 60;
+constexpr double kSecondsPerHour = 3600;
+constexpr double kSecondsPerDay = 86400;
+constexpr double kPercent = 100;
+
+std::string durationText(double seconds) {
+  std::ostringstream text;
+  text << std::fixed << std::setprecision(0);
+  if (seconds < kSecondsPerMinute) {
+    text << std::ceil(seconds) << " s";
+  } else if (seconds < kSecondsPerHour) {
+    text << std::ceil(seconds / kSecondsPerMinute) << " min";
+  } else if (seconds < 2 * kSecondsPerDay) {
+    text << std::setprecision(1) << seconds / kSecondsPerHour << " h";
+  } else {
+    text << std::round(seconds / kSecondsPerDay) << " days";
+  }
+  return text.str();
+}
+
+}  // namespace
+
+double steadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+RunProgress::RunProgress(std::ostream& err, std::string_view prefix, ProgressStyle style,
+                         const ExperimentOptions& options, SecondsClock clock)
+    : err_(err),
+      prefix_(prefix),
+      style_(style),
+      stop_(options.stop),
+      target_(options.stop == StopRule::AtTime ? options.untilTime : static_cast<double>(options.untilEvents)),
+      clock_(std::move(clock)),
+      start_(clock_()) {}
+
+void RunProgress::update(double simTime, std::int64_t events) {
+  const double now = clock_();
+  const double elapsed = now - start_;
+  if (elapsed < kFirstReportAfterSeconds) return;
+  const double every = style_ == ProgressStyle::Terminal ? kTerminalReportEverySeconds : kLogReportEverySeconds;
+  if (shown_ && now - lastReport_ < every) return;
+  const double done = stop_ == StopRule::AtTime ? simTime : static_cast<double>(events);
+  if (style_ == ProgressStyle::Terminal) {
+    err_ << '\r' << prefix_ << report(done, elapsed) << kEraseToLineEnd << std::flush;
+  } else {
+    err_ << prefix_ << report(done, elapsed) << '\n' << std::flush;
+  }
+  shown_ = true;
+  lastReport_ = now;
+}
+
+void RunProgress::finish() {
+  if (style_ == ProgressStyle::Terminal && shown_) err_ << '\r' << kEraseToLineEnd << std::flush;
+}
+
+std::string RunProgress::report(double done, double elapsed) const {
+  const double rate = done / elapsed;
+  std::ostringstream text;
+  text << std::fixed;
+  if (stop_ == StopRule::AtTime) {
+    text << std::setprecision(1) << "simulated time " << done << " of " << target_;
+  } else {
+    text << std::setprecision(0) << done << " of " << target_ << " events";
+  }
+  text << std::setprecision(0) << " (" << std::floor(kPercent * done / target_) << " %), ";
+  text << std::setprecision(stop_ == StopRule::AtTime ? 1 : 0) << rate << " a second, ";
+  if (rate > 0) {
+    text << "about " << durationText((target_ - done) / rate) << " left";
+  } else {
+    text << "time left unknown";
+  }
+  return text.str();
+}
+
+}  // namespace gas

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "tools/experiment_options.h"
+
+namespace gas {
+
+// Seconds on a steady clock: the runner's own by default, a stand-in in tests.
+using SecondsClock = std::function<double()>;
+double steadySeconds();
+
+enum class ProgressStyle {
+  Terminal,  // one line, rewritten in place and erased when the run ends
+  Lines,     // a line every so often, for a log
+};
+
+// Tells how far a long run has got, on the error stream, once it has lasted a second and a half: the
+// simulated time or the events done of the target, the rate so far, and the time left at that rate.
+class RunProgress {
+ public:
+  RunProgress(std::ostream& err, std::string_view prefix, ProgressStyle style, const ExperimentOptions& options,
+              SecondsClock clock = steadySeconds);
+
+  // The run's state so far; reports when a report is due.
+  void update(double simTime, std::int64_t events);
+  // The run is over: a line left on the terminal is erased.
+  void finish();
+
+ private:
+  std::string report(double done, double elapsed) const;
+
+  std::ostream& err_;
+  std::string prefix_;
+  ProgressStyle style_;
+  StopRule stop_;
+  double target_;
+  SecondsClock clock_;
+  double start_;
+  double lastReport_ = 0;
+  bool shown_ = false;
+};
+
+}  // namespace gas
