@@ -70,7 +70,9 @@ void FrameClock::tick() {
     if (driver.afterPass) driver.afterPass();
   };
 
-  redrawsOwed_ = std::min(redrawsOwed_ + elapsed * kRedrawsPerSecond, kMaxOwedRedraws);
+  // A redraw that falls due within the rounding of the clock's readings counts as due now.
+  constexpr double kRoundingOfReadings = 1e-6;
+  redrawsOwed_ = std::min(redrawsOwed_ + elapsed * kRedrawsPerSecond + kRoundingOfReadings, kMaxOwedRedraws);
   if (isPaused()) {
     // No pass runs, but the window's own work between passes (a histogram display under way) goes on at
     // the redraw rate.

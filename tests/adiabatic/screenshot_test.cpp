@@ -29,7 +29,7 @@ TEST_P(BriskenScreenshots, WindowRendersToAPicture) {
   const QPixmap picture = form->grab();
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(1016, 760));
-  const QDir folder(QStringLiteral(BRISKEN_SCREENSHOT_DIR));
+  const QDir folder(QStringLiteral(SCREENSHOT_DIR));
   const QString file = folder.filePath(QStringLiteral("brisken_%1.png").arg(QString::fromStdString(name)));
   EXPECT_TRUE(picture.save(file)) << file.toStdString();
 }

@@ -30,6 +30,7 @@ TEST_F(CorvaleWindowTest, StaysSoundThroughThousandsOfRandomActions) {
       },
       [this](int n) { frames(n); }, rules);
   for (unsigned seed : user.seeds({1, 2, 3})) user.run(seed, 1000);
+  EXPECT_EQ(user.statesSeen(), rules.allowedStates) << "the random user reached every state";
 }
 
 }  // namespace

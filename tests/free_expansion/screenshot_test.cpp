@@ -15,7 +15,7 @@ TEST_P(LunsettScreenshots, WindowRendersToAPicture) {
   const QPixmap picture = form->grab();
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(1016, 760));
-  const QDir folder(QStringLiteral(LUNSETT_SCREENSHOT_DIR));
+  const QDir folder(QStringLiteral(SCREENSHOT_DIR));
   const QString file = folder.filePath(QStringLiteral("lunsett_%1.png").arg(stageName(GetParam())));
   EXPECT_TRUE(picture.save(file)) << file.toStdString();
 }

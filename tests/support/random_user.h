@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QInputMethodEvent>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -49,14 +52,24 @@ class RandomUser {
     return fixed;
   }
 
+  // Every state the controls were seen in, over all runs so far.
+  const std::set<std::string>& statesSeen() const { return statesSeen_; }
+
   // Runs `steps` actions; returns how many times the program was ended along the way.
   int run(unsigned seed, int steps) {
     random_.seed(seed);
+    QTimer dialogWatcher;
+    QObject::connect(&dialogWatcher, &QTimer::timeout, [this] { closeAnyModalDialog(); });
+    dialogWatcher.start(1);
     window_ = make_();
     int ends = 0;
     for (int step = 0; step < steps; ++step) {
-      SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(step) + ": " + lastAction_);
       act();
+      recent_.push_back(std::to_string(step) + ": " + lastAction_);
+      if (recent_.size() > kRecentActions) recent_.erase(recent_.begin());
+      std::string trace = "seed " + std::to_string(seed) + " (replay with GAS_RANDOM_SEED), last actions:";
+      for (const std::string& action : recent_) trace += "\n  " + action;
+      SCOPED_TRACE(trace);
       if (!window_->isVisible()) {
         EXPECT_FALSE(window_->frameClock().isRunning()) << "an ended program stops its clock";
         ++ends;
@@ -64,7 +77,7 @@ class RandomUser {
         ++windows_;
         continue;
       }
-      advance_(pick(0, 24));
+      advance_(pick(1, 24));  // at least one tick: what a click asks of the run loop is done there
       checkSound();
       if (::testing::Test::HasFailure()) return ends;
     }
@@ -72,6 +85,11 @@ class RandomUser {
   }
 
  private:
+  static std::string describe(const QWidget* w) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return "button \"" + button->text().toStdString() + "\"";
+    return w->metaObject()->className();
+  }
+
   int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
   void act() {
@@ -99,7 +117,7 @@ class RandomUser {
     if (shown.empty()) return;
     QWidget* target = shown[static_cast<std::size_t>(pick(0, static_cast<int>(shown.size()) - 1))];
     const QPoint at(pick(0, std::max(0, target->width() - 1)), pick(0, std::max(0, target->height() - 1)));
-    lastAction_ = std::string("click ") + target->metaObject()->className() + " at " + std::to_string(at.x()) + "," +
+    lastAction_ = "click " + describe(target) + " at " + std::to_string(at.x()) + "," +
                   std::to_string(at.y());
     QTest::mouseClick(target, Qt::LeftButton, {}, at);
   }
@@ -113,7 +131,7 @@ class RandomUser {
     if ((key == Qt::Key_Escape || key == Qt::Key_Z) && pick(0, 9) != 0) return;
     const Qt::KeyboardModifiers modifiers = key == Qt::Key_Z ? Qt::ControlModifier : Qt::NoModifier;
     QWidget* focus = window_->focusWidget() ? window_->focusWidget() : window_;
-    lastAction_ = "key " + std::to_string(key) + " on " + focus->metaObject()->className();
+    lastAction_ = "key " + QKeySequence(key).toString().toStdString() + " on " + describe(focus);
     QTest::keyClick(focus, key, modifiers);
   }
 
@@ -122,21 +140,32 @@ class RandomUser {
     const char* text = texts[pick(0, std::size(texts) - 1)];
     lastAction_ = std::string("type \"") + text + "\"";
     window_->txtN->selectAll();
-    QTest::keyClicks(window_->txtN, QString::fromUtf8(text));
+    const QString typed = QString::fromUtf8(text);
+    if (typed.toLatin1() == QByteArray(text)) {
+      QTest::keyClicks(window_->txtN, typed);
+    } else {
+      // Fullwidth digits come from an input method.
+      QInputMethodEvent commit;
+      commit.setCommitString(typed);
+      QApplication::sendEvent(window_->txtN, &commit);
+    }
   }
 
-  // The dialog is modal: it is moved a little, or not, and closed from inside its own event loop.
+  // Opened by a click here, or by a key on the focused button: the dialog is modal, so the watcher below
+  // moves its thumb a little, or not, and closes it from inside its own event loop.
   void openTheSpeedDialog() {
     if (!window_->cmdSpeed->isVisibleTo(window_)) return;
-    const int moves = pick(0, 3);
-    lastAction_ = "speed dialog, " + std::to_string(moves) + " arrow keys";
-    QTimer::singleShot(0, [moves] {
-      QWidget* dialog = QApplication::activeModalWidget();
-      if (!dialog) return;
-      for (int k = 0; k < moves; ++k) QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Right);
-      dialog->close();
-    });
+    dialogMoves_ = pick(0, 3);
+    lastAction_ = "speed dialog, " + std::to_string(dialogMoves_) + " arrow keys";
     QTest::mouseClick(window_->cmdSpeed, Qt::LeftButton);
+  }
+
+  void closeAnyModalDialog() {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    for (int k = 0; k < dialogMoves_; ++k) QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Right);
+    dialogMoves_ = 0;
+    dialog->close();
   }
 
   void checkSound() {
@@ -165,6 +194,7 @@ class RandomUser {
 
     const std::string state = rules_.controlState();
     ASSERT_TRUE(rules_.allowedStates.contains(state)) << "controls in a state the window does not allow: " << state;
+    statesSeen_.insert(state);
   }
 
   MakeWindow make_;
@@ -172,7 +202,11 @@ class RandomUser {
   RandomUseRules rules_;
   std::mt19937 random_;
   Window* window_ = nullptr;
+  static constexpr std::size_t kRecentActions = 12;
   std::string lastAction_;
+  std::vector<std::string> recent_;
+  int dialogMoves_ = 0;
+  std::set<std::string> statesSeen_;
   int windows_ = 0;  // how many windows the user has had, the first one 0
   int lastWindow_ = -1;
   std::int64_t lastRun_ = -1;

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <memory>
 
 #include "presentation/frame_clock.h"
+#include "presentation/speed_setting.h"
 #include "presentation/sounds.h"
 
 namespace gas::testing {
@@ -24,6 +26,9 @@ class WindowDriver : public ::testing::Test {
   void SetUp() override {
     setSoundsMuted(true);
     form = std::make_unique<Window>();
+    // The speed setting lives in a folder of the test's own, so that no HD.spd elsewhere changes a run and
+    // no speed chosen here is kept.
+    form->useSpeedSetting(SpeedSetting(settingFolder.path(), settingFolder.path()));
     form->setWallClock([this] { return now; });
     form->setBeep([this] { ++beeps; });
     form->load();
@@ -62,6 +67,7 @@ class WindowDriver : public ::testing::Test {
 
   bool shown(const QWidget* w) const { return w->isVisibleTo(form.get()); }
 
+  QTemporaryDir settingFolder;
   double now = 1000.0;
   int beeps = 0;
   std::unique_ptr<Window> form;
