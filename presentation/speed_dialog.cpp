@@ -8,9 +8,9 @@
 namespace gas {
 
 std::optional<double> showSpeedDialog(QWidget* owner, QPoint screenTopLeft, double currentFactor) {
-  QPointer<frmSpeed> dialog = new frmSpeed(owner);
+  QPointer<SpeedDialog> dialog = new SpeedDialog(owner);
   dialog->move(screenTopLeft);
-  dialog->lblSpeedValue->setCaption(frmSpeed::numberText(currentFactor));
+  dialog->lblSpeedValue->setCaption(SpeedDialog::numberText(currentFactor));
   dialog->exec();
   // The dialog goes with its owner if the program ends while it is open.
   if (!dialog) return std::nullopt;

@@ -1,20 +1,23 @@
 #include "presentation/speed_dialog_form.h"
 
 #include <QKeyEvent>
-#include <QPalette>
 #include <algorithm>
 #include <cmath>
 
+#include "engine/rounding.h"
 #include "presentation/fonts.h"
 #include "presentation/speed_setting.h"
+#include "presentation/window_kit.h"
 
 namespace gas {
 
 namespace {
 
-constexpr int kTwipsPerPixel = 15;
-constexpr int kClientWidthTwips = 4710;
-constexpr int kClientHeightTwips = 2310;
+constexpr ControlRect kClient = twips(0, 0, 4710, 2310);
+constexpr ControlRect kSpeedBar = twips(465, 1905, 3945, 315);
+constexpr ControlRect kValue = twips(2265, 1515, 825, 330);
+constexpr ControlRect kFaster = twips(4005, 1515, 675, 345);
+constexpr ControlRect kSlower = twips(600, 1515, 450, 345);
 
 constexpr double kDialogFontPoints = 12;
 constexpr double kEndLabelFontPoints = 11.25;
@@ -40,38 +43,27 @@ constexpr double kCaptionUnit = 0.01;
 
 constexpr int kSignificantDigits = 15;
 
-QRect fromTwips(int left, int top, int width, int height) {
-  return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
-}
-
-// Reals become whole numbers by rounding to the nearest, halves to the even one.
-int roundHalfEven(double v) { return static_cast<int>(std::nearbyint(v)); }
-
-QLabel* endLabel(QWidget* parent, const QString& caption, const QRect& place) {
-  auto* label = new QLabel(caption, parent);
-  label->setGeometry(place);
-  label->setFont(makeFont(kMeiryo, kEndLabelFontPoints));
-  QPalette colours = label->palette();
-  colours.setColor(QPalette::WindowText, kEndLabelColor);
-  label->setPalette(colours);
+QLabel* endLabel(QWidget* parent, const QString& caption, const ControlRect& at) {
+  QLabel* label = makeLabel(parent, caption, at, meiryo(kEndLabelFontPoints));
+  setTextColour(label, kEndLabelColor);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   return label;
 }
 
 }  // namespace
 
-frmSpeed::frmSpeed(QWidget* parent) : QDialog(parent) {
+SpeedDialog::SpeedDialog(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("frmSpeed"));
   setWindowTitle(QStringLiteral("描画スピードの調整"));
-  const QRect client = fromTwips(0, 0, kClientWidthTwips, kClientHeightTwips);
-  setFixedSize(client.size());
+  setFixedSize(kClient.width, kClient.height);
 
   surface = new PictureBox(this, PictureBox::Border::None);
-  surface->setBackColor(palette().color(QPalette::Button));
-  surface->place(client.left(), client.top(), client.width(), client.height());
+  surface->setBackColor(buttonFaceColour());
+  place(surface, kClient);
 
   // Created in their tab order; only the scroll bar takes the keyboard focus.
   hsbSpeed = new QScrollBar(Qt::Horizontal, this);
-  hsbSpeed->setGeometry(fromTwips(465, 1905, 3945, 315));
+  place(hsbSpeed, kSpeedBar);
   // The value changes when the thumb is released; while it is dragged, the scroll handler follows it.
   hsbSpeed->setTracking(false);
   hsbSpeed->installEventFilter(this);
@@ -81,22 +73,22 @@ frmSpeed::frmSpeed(QWidget* parent) : QDialog(parent) {
   hsbSpeed->setFocus();
 
   lblSpeedValue = new CaptionLabel(QStringLiteral("1.0"), this);
-  lblSpeedValue->setGeometry(fromTwips(2265, 1515, 825, 330));
+  place(lblSpeedValue, kValue);
   lblSpeedValue->setFont(makeFont(kCourierNew, kValueFontPoints, true));
   lblSpeedValue->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  Label1 = endLabel(this, QStringLiteral("速く"), fromTwips(4005, 1515, 675, 345));
-  Label2 = endLabel(this, QStringLiteral("遅く"), fromTwips(600, 1515, 450, 345));
+  Label1 = endLabel(this, QStringLiteral("速く"), kFaster);
+  Label2 = endLabel(this, QStringLiteral("遅く"), kSlower);
 
-  connect(hsbSpeed, &QScrollBar::valueChanged, this, &frmSpeed::hsbSpeed_Change);
-  connect(hsbSpeed, &QScrollBar::sliderMoved, this, &frmSpeed::hsbSpeed_Scroll);
-  connect(lblSpeedValue, &CaptionLabel::Change, this, &frmSpeed::lblSpeedValue_Change);
+  connect(hsbSpeed, &QScrollBar::valueChanged, this, &SpeedDialog::onSpeedBarChanged);
+  connect(hsbSpeed, &QScrollBar::sliderMoved, this, &SpeedDialog::onSpeedBarDragged);
+  connect(lblSpeedValue, &CaptionLabel::Change, this, &SpeedDialog::onValueCaptionChanged);
 
-  Form_Load();
+  buildContents();
   openingPosition_ = hsbSpeed->value();
 }
 
-void frmSpeed::Form_Load() {
+void SpeedDialog::buildContents() {
   hsbSpeed->setRange(kLowestPosition, kHighestPosition);
   hsbSpeed->setSingleStep(kSmallChange);
   hsbSpeed->setPageStep(kLargeChange);
@@ -116,20 +108,20 @@ void frmSpeed::Form_Load() {
   }
 }
 
-QString frmSpeed::numberText(double value) { return QString::number(value, 'g', kSignificantDigits); }
+QString SpeedDialog::numberText(double value) { return QString::number(value, 'g', kSignificantDigits); }
 
-void frmSpeed::hsbSpeed_Change() {
+void SpeedDialog::onSpeedBarChanged() {
   // While the thumb is dragged the value lags behind it; the thumb's position is what is shown.
   const int position = hsbSpeed->sliderPosition();
   const double factor = std::pow(10.0, (position - hsbSpeed->minimum()) * kExponentStep + kLowestExponent);
   writingCaption_ = true;
-  lblSpeedValue->setCaption(numberText(roundHalfEven(factor * kCaptionScale) * kCaptionUnit));
+  lblSpeedValue->setCaption(numberText(nearest(factor * kCaptionScale) * kCaptionUnit));
   writingCaption_ = false;
 }
 
-void frmSpeed::hsbSpeed_Scroll() { hsbSpeed_Change(); }
+void SpeedDialog::onSpeedBarDragged() { onSpeedBarChanged(); }
 
-void frmSpeed::lblSpeedValue_Change() {
+void SpeedDialog::onValueCaptionChanged() {
   if (writingCaption_) return;
   int position = hsbSpeed->value();
   const std::optional<double> shown = SpeedSetting::leadingNumber(lblSpeedValue->text());
@@ -137,19 +129,19 @@ void frmSpeed::lblSpeedValue_Change() {
   // number leaves it where it is.
   if (shown && *shown > 0) {
     const double exact = (std::log10(*shown) - kLowestExponent) / kExponentStep + hsbSpeed->minimum();
-    position = roundHalfEven(std::clamp<double>(exact, hsbSpeed->minimum(), hsbSpeed->maximum()));
+    position = nearest(std::clamp<double>(exact, hsbSpeed->minimum(), hsbSpeed->maximum()));
   }
   // Either way the caption ends up as the two-decimal form of the thumb's position, even when the
   // position does not change and the bar therefore reports nothing.
   if (position == hsbSpeed->value()) {
-    hsbSpeed_Change();
+    onSpeedBarChanged();
   } else {
     hsbSpeed->setValue(position);
   }
   openingPosition_ = position;
 }
 
-void frmSpeed::Form_QueryUnload() {
+void SpeedDialog::onClosing() {
   // Were the untouched dialog to give back its rounded value, each opening would move a factor such as 2.5
   // to 2.51, and further on every later opening.
   if (hsbSpeed->sliderPosition() == openingPosition_) return;
@@ -160,7 +152,7 @@ void frmSpeed::Form_QueryUnload() {
 
 // Qt's horizontal scroll bar steps towards its maximum on the left arrow key; here the left arrow goes
 // towards "遅く" at the left end and the right arrow towards "速く".
-bool frmSpeed::eventFilter(QObject* watched, QEvent* event) {
+bool SpeedDialog::eventFilter(QObject* watched, QEvent* event) {
   if (watched == hsbSpeed && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Left || key == Qt::Key_Right) {
@@ -172,8 +164,8 @@ bool frmSpeed::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-void frmSpeed::done(int result) {
-  Form_QueryUnload();
+void SpeedDialog::done(int result) {
+  onClosing();
   QDialog::done(result);
 }
 

@@ -14,11 +14,11 @@ namespace gas {
 // end, 1 in the middle and 10 at the right end, with the factor shown above it to at most two decimals.
 // It has no buttons: what it shows when it is closed, with the close control or Esc, is the result, once
 // the user has moved the thumb away from where the caller's factor put it.
-class frmSpeed : public QDialog {
+class SpeedDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit frmSpeed(QWidget* parent = nullptr);
+  explicit SpeedDialog(QWidget* parent = nullptr);
 
   // A number as the window system writes it: up to 15 significant digits, no trailing zeros.
   static QString numberText(double value);
@@ -36,21 +36,21 @@ class frmSpeed : public QDialog {
   QLabel* Label2;
 
   // The scroll position changed: the caption shows its factor.
-  void hsbSpeed_Change();
+  void onSpeedBarChanged();
   // The thumb is being dragged: the caption follows it.
-  void hsbSpeed_Scroll();
+  void onSpeedBarDragged();
   // The caption was set from outside: the scroll bar moves to the nearest position, which becomes the one
   // the dialog was opened at.
-  void lblSpeedValue_Change();
+  void onValueCaptionChanged();
   // The dialog is closing, for whatever reason: the shown value becomes the result if the thumb was moved.
-  void Form_QueryUnload();
+  void onClosing();
 
  protected:
   void done(int result) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void Form_Load();
+  void buildContents();
 
   // True while the dialog writes the caption itself, so that the caption does not move the bar back.
   bool writingCaption_ = false;

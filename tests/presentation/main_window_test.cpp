@@ -219,7 +219,7 @@ TEST_P(MainWindowTest, SpeedDialogOpensAtItsPlaceAndTheChosenFactorIsKept) {
 
   QPoint shownAt;
   QTimer::singleShot(0, [&shownAt] {
-    auto* dialog = qobject_cast<frmSpeed*>(QApplication::activeModalWidget());
+    auto* dialog = qobject_cast<SpeedDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     shownAt = dialog->pos();
     QTest::keyClick(dialog->hsbSpeed, Qt::Key_Right);
@@ -387,7 +387,7 @@ struct StoredSpeed {
 // A way of closing the dialog that leaves the factor where it was.
 struct UntouchedClosing {
   const char* name;
-  std::function<void(frmSpeed&)> close;
+  std::function<void(SpeedDialog&)> close;
 };
 
 class SpeedDialogClosedUntouched
@@ -436,7 +436,7 @@ TEST_P(SpeedDialogClosedUntouched, LeavesTheFactorAndTheFilesExactlyAsTheyWere) 
   window.show();
   for (int opening = 1; opening <= 3; ++opening) {
     QTimer::singleShot(0, [&closing] {
-      auto* dialog = qobject_cast<frmSpeed*>(QApplication::activeModalWidget());
+      auto* dialog = qobject_cast<SpeedDialog*>(QApplication::activeModalWidget());
       ASSERT_NE(dialog, nullptr);
       closing.close(*dialog);
     });
@@ -457,10 +457,10 @@ INSTANTIATE_TEST_SUITE_P(
                           StoredSpeed{"zeroForNoSetting", "0\r\n", std::nullopt, false, 1},
                           StoredSpeed{"noFile", std::nullopt, std::nullopt, false, 1},
                           StoredSpeed{"unreadableNewerBesideTheProgram", std::nullopt, "4\r\n", true, 4}),
-        ::testing::Values(UntouchedClosing{"closeControl", [](frmSpeed& d) { d.close(); }},
-                          UntouchedClosing{"escape", [](frmSpeed& d) { QTest::keyClick(d.hsbSpeed, Qt::Key_Escape); }},
+        ::testing::Values(UntouchedClosing{"closeControl", [](SpeedDialog& d) { d.close(); }},
+                          UntouchedClosing{"escape", [](SpeedDialog& d) { QTest::keyClick(d.hsbSpeed, Qt::Key_Escape); }},
                           UntouchedClosing{"movedAndBack",
-                                           [](frmSpeed& d) {
+                                           [](SpeedDialog& d) {
                                              QTest::keyClick(d.hsbSpeed, Qt::Key_Right);
                                              QTest::keyClick(d.hsbSpeed, Qt::Key_Left);
                                              d.close();

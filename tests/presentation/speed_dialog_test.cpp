@@ -15,7 +15,7 @@ namespace gas {
 namespace {
 
 TEST(SpeedDialog, ScrollPositionShowsItsFactorToTwoDecimals) {
-  frmSpeed dialog;
+  SpeedDialog dialog;
   const struct {
     int position;
     const char* caption;
@@ -37,7 +37,7 @@ struct CaptionCase {
 class CaptionMovesTheBar : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(CaptionMovesTheBar, ToTheNearestPositionAndShowsItsFactor) {
-  frmSpeed dialog;
+  SpeedDialog dialog;
   dialog.lblSpeedValue->setCaption(QString::fromLatin1(GetParam().caption));
   EXPECT_EQ(dialog.hsbSpeed->value(), GetParam().position);
   EXPECT_EQ(dialog.lblSpeedValue->text(), QString::fromLatin1(GetParam().shown));
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Near the slow end several positions show the same hundredths; were the caption read back, the bar
 // would jump to the first of them and could not be moved there step by step.
 TEST(SpeedDialog, MovingTheBarNeverMovesItAgainThroughTheCaption) {
-  frmSpeed dialog;
+  SpeedDialog dialog;
   QSignalSpy changes(dialog.hsbSpeed, &QScrollBar::valueChanged);
   int expectedChanges = 0;
   const auto moveTo = [&](int position) {
@@ -72,7 +72,7 @@ TEST(SpeedDialog, MovingTheBarNeverMovesItAgainThroughTheCaption) {
 }
 
 TEST(SpeedDialog, StepsOfTheBarAndTheDraggedThumb) {
-  frmSpeed dialog;
+  SpeedDialog dialog;
   dialog.hsbSpeed->setValue(100);
   dialog.hsbSpeed->triggerAction(QAbstractSlider::SliderSingleStepAdd);
   EXPECT_EQ(dialog.lblSpeedValue->text(), QStringLiteral("1.02"));
@@ -91,7 +91,7 @@ TEST(SpeedDialog, StepsOfTheBarAndTheDraggedThumb) {
 }
 
 TEST(SpeedDialog, LayoutInPixels) {
-  frmSpeed dialog;
+  SpeedDialog dialog;
   EXPECT_EQ(dialog.size(), QSize(314, 154));
   EXPECT_EQ(dialog.windowTitle(), QStringLiteral("描画スピードの調整"));
   EXPECT_EQ(dialog.surface->geometry(), QRect(0, 0, 314, 154));
@@ -106,9 +106,9 @@ TEST(SpeedDialog, LayoutInPixels) {
 
 // Runs the modal dialog, lets `user` act on it once it is shown, and returns what it gives back. The user's
 // actions must close the dialog; one left open fails the test and is closed so that the test ends.
-std::optional<double> runDialog(QPoint at, double factor, const std::function<void(frmSpeed&)>& user) {
+std::optional<double> runDialog(QPoint at, double factor, const std::function<void(SpeedDialog&)>& user) {
   QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<frmSpeed*>(QApplication::activeModalWidget());
+    auto* dialog = qobject_cast<SpeedDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     user(*dialog);
     if (dialog->isVisible()) {
@@ -122,24 +122,24 @@ std::optional<double> runDialog(QPoint at, double factor, const std::function<vo
 struct ClosingCase {
   const char* name;
   double factor;
-  std::function<void(frmSpeed&)> user;
+  std::function<void(SpeedDialog&)> user;
   std::optional<double> result;  // nothing: the factor stays as it was
 };
 
-void closeControl(frmSpeed& d) { d.close(); }
+void closeControl(SpeedDialog& d) { d.close(); }
 
 // A key goes where the user's keys go: to the widget that holds the dialog's keyboard focus.
-void press(frmSpeed& d, Qt::Key key) {
+void press(SpeedDialog& d, Qt::Key key) {
   QWidget* const focused = d.focusWidget();
   ASSERT_EQ(focused, d.hsbSpeed);
   QTest::keyClick(focused, key);
 }
 
-void escape(frmSpeed& d) { press(d, Qt::Key_Escape); }
+void escape(SpeedDialog& d) { press(d, Qt::Key_Escape); }
 
 // The keys, then the close control.
-std::function<void(frmSpeed&)> keysThenClose(std::vector<Qt::Key> keys) {
-  return [keys](frmSpeed& d) {
+std::function<void(SpeedDialog&)> keysThenClose(std::vector<Qt::Key> keys) {
+  return [keys](SpeedDialog& d) {
     for (Qt::Key key : keys) press(d, key);
     d.close();
   };
@@ -150,7 +150,7 @@ class ClosingTheDialog : public ::testing::TestWithParam<ClosingCase> {};
 TEST_P(ClosingTheDialog, GivesBackTheShownFactorOnlyWhenTheThumbWasMoved) {
   const QPoint at(120, 80);
   QPoint shownAt;
-  const std::optional<double> result = runDialog(at, GetParam().factor, [&](frmSpeed& d) {
+  const std::optional<double> result = runDialog(at, GetParam().factor, [&](SpeedDialog& d) {
     shownAt = d.pos();
     GetParam().user(d);
   });
@@ -179,13 +179,13 @@ INSTANTIATE_TEST_SUITE_P(
                     std::nullopt},
         ClosingCase{"keyThenClose", 1, keysThenClose({Qt::Key_Right}), 1.02},
         ClosingCase{"keyFromAFactorBetweenPositions", 2.5,
-                    [](frmSpeed& d) {
+                    [](SpeedDialog& d) {
                       press(d, Qt::Key_Right);
                       escape(d);
                     },
                     2.57},
         ClosingCase{"keysThenEscape", 1,
-                    [](frmSpeed& d) {
+                    [](SpeedDialog& d) {
                       for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Left})
                         press(d, key);
                       escape(d);
@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                     1.29},
         ClosingCase{"endKey", 1, keysThenClose({Qt::Key_End}), 10},
         ClosingCase{"thumbDraggedAndLetGo", 1,
-                    [](frmSpeed& d) {
+                    [](SpeedDialog& d) {
                       d.hsbSpeed->setSliderDown(true);
                       d.hsbSpeed->setSliderPosition(150);
                       d.hsbSpeed->setSliderDown(false);
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     3.16},
         ClosingCase{"escapeWhileDragging", 1,
-                    [](frmSpeed& d) {
+                    [](SpeedDialog& d) {
                       d.hsbSpeed->setSliderDown(true);
                       d.hsbSpeed->setSliderPosition(50);
                       escape(d);
