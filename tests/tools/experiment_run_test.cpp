@@ -31,7 +31,7 @@ TEST_P(ShortRun, ReportsEveryFigureAndTheyMakePhysicalSense) {
                           "mean_square_speed_final", "fraction_left_final", "min_pair_distance",
                           "max_wall_excursion", "negative_event_times", "most_negative_event_time",
                           "wall_seconds", "events_per_second"}) {
-    EXPECT_NE(json.find("\"" + std::string(key) + "\": "), std::string::npos) << key;
+    EXPECT_NE(json.find(jsonKey(key)), std::string::npos) << key;
   }
 
   const double energyBefore = jsonNumber(json, "kinetic_energy_initial");
