@@ -15,6 +15,8 @@
 #include <system_error>
 #include <utility>
 
+#include "presentation/installation.h"
+
 namespace gas {
 
 namespace {
@@ -75,11 +77,18 @@ std::optional<StoredSetting> readSetting(const QString& folder) {
 }  // namespace
 
 SpeedSetting::SpeedSetting()
-    : SpeedSetting(QCoreApplication::applicationDirPath(),
-                   QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)) {}
+    : SpeedSetting(ofProgramIn(QCoreApplication::applicationDirPath(),
+                               QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))) {}
 
 SpeedSetting::SpeedSetting(QString programFolder, QString configFolder)
     : programFolder_(std::move(programFolder)), configFolder_(std::move(configFolder)) {}
+
+SpeedSetting SpeedSetting::ofProgramIn(QString programFolder, QString configFolder) {
+  const bool installed = installedDocumentFolder(programFolder).has_value();
+  SpeedSetting setting(std::move(programFolder), std::move(configFolder));
+  setting.writesBesideProgram_ = !installed;
+  return setting;
+}
 
 double SpeedSetting::load() const {
   // The program's folder wins, unless the configuration folder holds a newer setting: when the program's
@@ -93,7 +102,7 @@ double SpeedSetting::load() const {
 
 bool SpeedSetting::save(double factor) const {
   const QByteArray line = QString::number(factor, 'g', QLocale::FloatingPointShortest).toLatin1() + "\r\n";
-  if (writeAtomically(programFolder_, line)) return true;
+  if (writesBesideProgram_ && writeAtomically(programFolder_, line)) return true;
   return !configFolder_.isEmpty() && QDir().mkpath(configFolder_) && writeAtomically(configFolder_, line);
 }
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs whatever Debian packages are missing, then configures and builds incrementally in build/.
-# Called by tools/start.sh and, with --tests, by tools/test.sh; quick when everything is already in place.
+# Called by tools/start.sh and, with --tests, by tools/test.sh, whose builds treat every warning as an error;
+# quick when everything is already in place.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,15 +12,18 @@ packages=(
   qt6-base-dev libgl-dev
   libpulse-dev libsndfile1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk fonts-liberation
+  fonts-noto-cjk fonts-liberation qt6-translations-l10n
   xvfb xauth
 )
 
 # The sound tests record what the programs play from a PulseAudio server of their own. A desktop whose sound
 # server is PipeWire is left as it is (PulseAudio beside it would compete for the sound); the tests that need
-# the server are skipped there.
-if [ "${1:-}" = "--tests" ]; then
-  packages+=(pulseaudio-utils)
+# the server are skipped there. The installation and package checks validate desktop entries and AppStream
+# metadata, compute the package's dependencies, read the source archive and run lintian.
+tests=false
+[ "${1:-}" = "--tests" ] && tests=true
+if $tests; then
+  packages+=(pulseaudio-utils desktop-file-utils appstream dpkg-dev xz-utils lintian)
   dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed' || packages+=(pulseaudio)
 fi
 
@@ -35,7 +39,9 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 fi
 
-if [ ! -f "$build/CMakeCache.txt" ]; then
+if $tests; then
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_COMPILE_WARNING_AS_ERROR=ON > /dev/null
+elif [ ! -f "$build/CMakeCache.txt" ]; then
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 fi
 cmake --build "$build" -j "$(nproc)"

@@ -17,6 +17,7 @@
 
 #include "presentation/speed_setting.h"
 #include "tests/presentation/unreadable_file.h"
+#include "tests/support/installed_layout.h"
 
 namespace gas {
 namespace {
@@ -101,6 +102,33 @@ TEST_F(SpeedSettingFiles, UnwritableProgramFolderFallsBackToTheConfigurationFold
   EXPECT_EQ(setting.load(), 2.51);
   EXPECT_EQ(QDir(config).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("HD.spd")});
 }
+
+// Where a program's setting is written, by the place the program runs from.
+struct ProgramPlaceCase {
+  const char* name;
+  bool installed;
+  bool writtenBesideProgram;
+};
+
+class SettingOfAProgram : public SpeedSettingFiles, public ::testing::WithParamInterface<ProgramPlaceCase> {};
+
+TEST_P(SettingOfAProgram, IsWrittenBesideItOnlyOutsideAnInstallation) {
+  const QString folder = GetParam().installed ? layOutInstalledPrograms(root.filePath(QStringLiteral("usr")))
+                                              : program;
+  QDir().mkpath(folder);
+  const SpeedSetting setting = SpeedSetting::ofProgramIn(folder, config);
+  ASSERT_TRUE(setting.save(2.5));
+  EXPECT_EQ(read(folder).has_value(), GetParam().writtenBesideProgram);
+  EXPECT_EQ(read(config).has_value(), !GetParam().writtenBesideProgram);
+  EXPECT_EQ(setting.load(), 2.5);
+}
+
+// An installed program's folder may be writable (to root, or under a prefix of the user's), yet it is the
+// installation's, shared by every user: the setting goes to the user's configuration folder all the same.
+INSTANTIATE_TEST_SUITE_P(Places, SettingOfAProgram,
+                         ::testing::Values(ProgramPlaceCase{"inItsBuildFolder", false, true},
+                                           ProgramPlaceCase{"installed", true, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpeedSettingFiles, SettingInTheProgramFolderWinsOverTheConfigurationFolder) {
   write(config, "4\r\n");

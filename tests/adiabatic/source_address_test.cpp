@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <string>
+
+#include "adiabatic/source_address.h"
+#include "tests/support/installed_layout.h"
+
+namespace brisken::testing {
+namespace {
+
+struct PlaceCase {
+  std::string name;
+  bool installed;
+};
+
+class SourceAddress : public ::testing::TestWithParam<PlaceCase> {
+ protected:
+  QTemporaryDir root;
+};
+
+// The address configured for the build wins wherever Brisken runs; that case is the window test's.
+TEST_P(SourceAddress, OpensTheShippedArchivesFolderOnceInstalledAndTheSourcesOtherwise) {
+  if (!QStringLiteral(BRISKEN_SOURCE_ADDRESS).isEmpty()) GTEST_SKIP() << "an address is configured";
+  const QString programFolder = GetParam().installed
+                                    ? gas::layOutInstalledPrograms(root.filePath(QStringLiteral("usr")))
+                                    : root.filePath(QStringLiteral("build/adiabatic"));
+  QDir().mkpath(programFolder);
+  const QUrl address(sourceAddressOfProgramIn(programFolder));
+  ASSERT_TRUE(address.isLocalFile()) << address.toString().toStdString();
+  const QString folder = address.toLocalFile();
+  if (GetParam().installed) {
+    EXPECT_EQ(QDir::cleanPath(folder), root.filePath(QStringLiteral("usr/share/doc/kinetic-gas")));
+  } else {
+    EXPECT_TRUE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("adiabatic/brisken_window.cpp"))))
+        << folder.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SourceAddress,
+                         ::testing::Values(PlaceCase{"Installed", true}, PlaceCase{"InTheBuildFolder", false}),
+                         [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace brisken::testing

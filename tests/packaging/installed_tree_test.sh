@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# One check of an installed tree: installed_tree_test.sh CHECK PREFIX BUILD_FOLDER ID_PREFIX, where PREFIX is
+# the installation's prefix as staged (DESTDIR and prefix joined) and ID_PREFIX what the programs'
+# application ids begin with. Every fault found is named on standard error; the check fails when there is any.
+set -uo pipefail
+check="$1" prefix="$2" build="$3" id_prefix="$4"
+
+programs=(lunsett:Lunsett corvale:Corvale brisken:Brisken)
+docs="$prefix/share/doc/kinetic-gas"
+faults=0
+fault() { echo "FAULT: $*" >&2; faults=$((faults + 1)); }
+
+# Width and height of a PNG image from its header.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'; }
+
+desktop_value() { grep -m1 "^$2=" "$1" | cut -d= -f2-; }
+
+case "$check" in
+  executables)
+    for entry in "${programs[@]}"; do
+      exe="$prefix/bin/${entry#*:}"
+      [ -x "$exe" ] || { fault "$exe is not an installed executable"; continue; }
+      missing="$(ldd "$exe" | grep 'not found')" && fault "$exe lacks libraries: $missing"
+      # An installed program uses nothing from the build folder.
+      grep -q -F "$build" "$exe" && fault "$exe names the build folder $build"
+    done ;;
+
+  programs-start)
+    # Each program, started from its installed place without a screen, is still running after a while:
+    # it found everything it needs at start. Its speed setting goes to a configuration folder of the test's.
+    home="$(mktemp -d)"
+    trap 'rm -rf "$home"' EXIT
+    pids=()
+    for entry in "${programs[@]}"; do
+      HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home" QT_QPA_PLATFORM=offscreen \
+        timeout 3 "$prefix/bin/${entry#*:}" > "$home/${entry%%:*}.log" 2>&1 &
+      pids+=($!)
+    done
+    for i in "${!programs[@]}"; do
+      wait "${pids[$i]}"
+      status=$?
+      if [ "$status" -ne 124 ]; then
+        fault "${programs[$i]#*:} ended with status $status at start:"
+        cat "$home/${programs[$i]%%:*}.log" >&2
+      fi
+    done
+    ls "$prefix/bin" | grep -q -F HD.spd && fault "a speed setting was written beside the installed programs" ;;
+
+  desktop-entries)
+    for entry in "${programs[@]}"; do
+      name="${entry%%:*}" program="${entry#*:}"
+      file="$prefix/share/applications/$id_prefix.$name.desktop"
+      [ -f "$file" ] || { fault "no desktop entry $file"; continue; }
+      desktop-file-validate "$file" || fault "$file is not a valid desktop entry"
+      for key in 'Name' 'Name\[ja\]' 'Comment' 'Comment\[ja\]'; do
+        grep -q "^$key=." "$file" || fault "$file has no ${key//\\/}"
+      done
+      categories="$(desktop_value "$file" Categories)"
+      for category in Education Science Physics; do
+        [[ ";$categories" == *";$category;"* ]] || fault "$file is not in the category $category"
+      done
+      [ "$(desktop_value "$file" Exec)" = "$program" ] || fault "$file does not start $program"
+      [ "$(desktop_value "$file" Icon)" = "$id_prefix.$name" ] || fault "$file does not show the program's icon"
+    done ;;
+
+  metainfo)
+    for entry in "${programs[@]}"; do
+      name="${entry%%:*}"
+      file="$prefix/share/metainfo/$id_prefix.$name.metainfo.xml"
+      [ -f "$file" ] || { fault "no AppStream metadata $file"; continue; }
+      appstreamcli validate --no-net "$file" || fault "$file is not valid AppStream metadata"
+      grep -q '<project_license>MIT</project_license>' "$file" || fault "$file does not name the MIT licence"
+      grep -q '<metadata_license>CC0-1.0</metadata_license>' "$file" || fault "$file's own licence is not CC0-1.0"
+      grep -q "<launchable type=\"desktop-id\">$id_prefix.$name.desktop</launchable>" "$file" ||
+        fault "$file does not launch the program's desktop entry"
+      grep -q '<image[^>]*>https://[^<]*\.png</image>' "$file" || fault "$file shows no screenshot"
+    done ;;
+
+  icons)
+    for entry in "${programs[@]}"; do
+      icon="$id_prefix.${entry%%:*}"
+      svg="$prefix/share/icons/hicolor/scalable/apps/$icon.svg"
+      grep -q '<svg' "$svg" 2> /dev/null || fault "no scalable icon $svg"
+      for size in 16 24 32 48 64 128 256; do
+        png="$prefix/share/icons/hicolor/${size}x$size/apps/$icon.png"
+        [ -f "$png" ] || { fault "no icon $png"; continue; }
+        [ "$(png_size "$png")" = "${size}x$size" ] || fault "$png is $(png_size "$png") pixels, not ${size}x$size"
+      done
+    done ;;
+
+  manual-pages)
+    for entry in "${programs[@]}"; do
+      page="$prefix/share/man/man1/${entry#*:}.1.gz"
+      gzip -t "$page" 2> /dev/null || { fault "no manual page $page"; continue; }
+      zcat "$page" | grep -q "^\.TH ${entry#*:}" -i || fault "$page is not the program's manual page"
+    done ;;
+
+  documents)
+    grep -q '^License: MIT' "$docs/copyright" 2> /dev/null || fault "no copyright file naming the MIT licence in $docs"
+    gzip -t "$docs/changelog.gz" 2> /dev/null || fault "no changelog.gz in $docs"
+    archive="$(ls "$docs"/kinetic-gas-*.tar.xz 2> /dev/null)"
+    if [ -z "$archive" ]; then
+      fault "no source archive in $docs"
+    else
+      listing="$(tar tJf "$archive")"
+      for file in CMakeLists.txt LICENSE README.md adiabatic/brisken_window.cpp tools/test.sh; do
+        grep -q "^kinetic-gas-[^/]*/$file$" <<< "$listing" || fault "the source archive lacks $file"
+      done
+      leftovers="$(grep -E '^[^/]+/(build[^/]*|\.git)/' <<< "$listing" | head -3)"
+      [ -z "$leftovers" ] || fault "the source archive holds build or version-control files: $leftovers"
+    fi ;;
+
+  *) echo "unknown check: $check" >&2; exit 2 ;;
+esac
+exit $((faults > 0))
