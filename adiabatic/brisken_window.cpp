@@ -73,27 +73,19 @@ BriskenWindow::BriskenWindow(QWidget* parent)
                         if (z == 1) preparePanelForCurrentDistribution();
                       },
                   .volumeChanged = [this] { return gas_.LY != gas_.LY0; }}),
-      wallClock_(gas::FrameClock::steadySeconds),
-      beep_(gas::PlayDing),
       openWebPage_(gas::OpenWebPage) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString());
   setFont(gas::meiryo(points::form));
   placeControls();
 
-  frameClock_.setWallClock(wallClock_);
   // The molecules are drawn once a tick, for the last redraw of the tick: the screen shows only that one.
   loop_.hooks.redraw = [this](double) {
-    moleculesDue_ = true;
+    moleculesMoved();
     emit redrawn();
   };
   loop_.hooks.pistonStopped = [this] { onPistonStopped(); };
   loop_.hooks.pistonMoved = [this] { onPistonMoved(); };
-  connect(&frameClock_, &gas::FrameClock::ticked, this, [this] {
-    if (!moleculesDue_) return;
-    moleculesDue_ = false;
-    showMolecules();
-  });
   frameClock_.setDriver({
       .pass = [this] { return loop_.pass(); },
       .afterPass =
@@ -179,13 +171,6 @@ void BriskenWindow::placeControls() {
                     lblMsg, lblPercent, GetSource});
 }
 
-void BriskenWindow::setWallClock(Clock clock) {
-  wallClock_ = std::move(clock);
-  frameClock_.setWallClock(wallClock_);
-}
-
-void BriskenWindow::setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
-
 void BriskenWindow::setWebPageOpener(WebPageOpener opener) { openWebPage_ = std::move(opener); }
 
 bool BriskenWindow::realRunGoingOn() const { return runState_ == RunState::RealRun; }
@@ -270,21 +255,13 @@ void BriskenWindow::onStartClicked() {
       if (const std::optional<int> count = startCount()) {
         startRealRun(*count);
       } else {
-        refuseCount();
+        refuseCount(picH1Text, kRangeLine);
       }
       return;
     case RunState::RealRun:
       // The start button is hidden for the whole real run.
       return;
   }
-}
-
-void BriskenWindow::refuseCount() {
-  picH1->setForeColor(colours::blue);
-  picH1Text.PrintLine(kRangeLine, QString::number(gas::kMinMolecules) + texts::kRangeTo +
-                                      QString::number(gas::kMaxMolecules) + texts::kRangeLimited);
-  beep_();
-  picH1->setForeColor(gas::buttonTextColour());
 }
 
 void BriskenWindow::startRealRun(int count) {

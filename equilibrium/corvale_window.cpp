@@ -46,22 +46,14 @@ CorvaleWindow::CorvaleWindow(QWidget* parent)
       histogram_(kHistogram, {picH}, kMoleculeBoxBack,
                  {.labelLines = [this](int z) { return histogramLabel(z, loop_.pairCollisions(), gas_.N); },
                   .beforeLabels = {},
-                  .volumeChanged = {}}),
-      wallClock_(gas::FrameClock::steadySeconds),
-      beep_(gas::PlayBeep) {
+                  .volumeChanged = {}}) {
   setObjectName(QStringLiteral("frmMaxwell"));
   setWindowTitle(QString());
   setFont(gas::meiryo(points::form));
   placeControls();
 
-  frameClock_.setWallClock(wallClock_);
   // The molecules are drawn once a tick, for the last redraw of the tick: the screen shows only that one.
-  loop_.hooks.redraw = [this](double) { moleculesDue_ = true; };
-  connect(&frameClock_, &gas::FrameClock::ticked, this, [this] {
-    if (!moleculesDue_) return;
-    moleculesDue_ = false;
-    showMolecules();
-  });
+  loop_.hooks.redraw = [this](double) { moleculesMoved(); };
   frameClock_.setDriver({
       .pass = [this] { return loop_.pass(); },
       .afterPass = [this] { afterPass(); },
@@ -135,13 +127,6 @@ void CorvaleWindow::placeControls() {
   gas::setTabOrder(
       {picB, btnEnd, btnStart, btnPause, lblN, txtN, picC, picH, btnDsp, hsbN, cmdSpeed, picM, Auto, optOn, optOff});
 }
-
-void CorvaleWindow::setWallClock(Clock clock) {
-  wallClock_ = std::move(clock);
-  frameClock_.setWallClock(wallClock_);
-}
-
-void CorvaleWindow::setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
 void CorvaleWindow::load() {
   display_.col_back = picB->BackColor();
@@ -233,7 +218,7 @@ void CorvaleWindow::onStartClicked() {
   cmdSpeed->show();
   const std::optional<int> count = startCount();
   if (!count) {
-    refuseCount();
+    refuseCount(picHText, kRangeLine);
     return;
   }
   if (*count != gas_.N) {
@@ -251,19 +236,9 @@ void CorvaleWindow::onStartClicked() {
   btnDsp->setFocus();
   btnStart->setText(texts::kEnd);
   runState_ = RunState::Running;
-  if (optOn->isChecked()) nextDisplayTime_ = wallClock_() + kFirstDisplayDelay;
+  if (optOn->isChecked()) nextDisplayTime_ = wallTime() + kFirstDisplayDelay;
   Auto->hide();
   enterRunLoop();
-}
-
-void CorvaleWindow::refuseCount() {
-  picH->setForeColor(kMessageColour);
-  double x = 0;
-  picHText.PrintText(x, kRangeLine,
-                     QString::number(gas::kMinMolecules) + texts::kRangeTo + QString::number(gas::kMaxMolecules) +
-                         texts::kRangeLimited);
-  beep_();
-  picH->setForeColor(gas::buttonTextColour());
 }
 
 void CorvaleWindow::enterRunLoop() {
@@ -280,7 +255,7 @@ gas::HistogramInput CorvaleWindow::histogramInput() const {
 void CorvaleWindow::afterPass() {
   if (histogram_.state() != gas::HistogramPanel::State::Idle) {
     histogram_.step(2, histogramInput());
-  } else if (nextDisplayTime_ && wallClock_() > *nextDisplayTime_) {
+  } else if (nextDisplayTime_ && wallTime() > *nextDisplayTime_) {
     gas::PlayDing();
     histogram_.request();
     *nextDisplayTime_ += kDisplayInterval;
