@@ -106,22 +106,10 @@ BriskenWindow::BriskenWindow(QWidget* parent)
 }
 
 void BriskenWindow::placeControls() {
-  gas::place(picH2, layout::picH2);
-  picH2->setFontName(gas::kMeiryo);
-  picH2->setFontSize(points::currentPanel);
-  picH2->setFontBold(true);
-
-  gas::place(picL, layout::picL);
-  picL->setFontName(gas::kMeiryo);
-  picL->setFontSize(points::captionStrip);
-  picL->setFontBold(true);
-  picL->setBackColor(gas::buttonFaceColour());
+  gas::placePanel(picH2, layout::picH2, points::currentPanel, true);
+  gas::placePanel(picL, layout::picL, points::captionStrip, true);
   drawCaptionStrip(*picL);
-
-  gas::place(picH1, layout::picH1);
-  picH1->setFontName(gas::kMeiryo);
-  picH1->setFontSize(points::panel);
-  picH1->setFontBold(true);
+  gas::placePanel(picH1, layout::picH1, points::panel, true);
 
   gas::place(hsbN, layout::hsbN);
   txtN->setFont(gas::makeFont(gas::kCourierNew, points::countBox, true));
@@ -147,11 +135,7 @@ void BriskenWindow::placeControls() {
   GetSource->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   GetSource->setAutoFillBackground(true);
 
-  gas::place(picC, layout::picC);
-  picC->setFontName(gas::kMeiryo);
-  picC->setFontSize(points::panel);
-  picC->setFontBold(true);
-  picC->setBackColor(gas::buttonFaceColour());
+  gas::placePanel(picC, layout::picC, points::panel, true);
 
   lblMsg->setFont(gas::meiryo(points::panel, true));
   placeInside(lblMsg, layout::lblMsg);
@@ -159,13 +143,7 @@ void BriskenWindow::placeControls() {
   lblPercent->setFont(controlFont());
   placeInside(lblPercent, layout::lblPercent);
 
-  gas::place(picB, layout::picB);
-  picB->setBackColor(colours::moleculeBoxBack);
-  picB->setForeColor(colours::moleculeBoxFore);
-  picB->setFontName(gas::kMeiryo);
-  picB->setFontSize(points::panel);
-  picB->setFontBold(true);
-  picB->Cls();
+  gas::placePanel(picB, layout::picB, points::panel, true, colours::moleculeBoxBack, colours::moleculeBoxFore);
 
   gas::setTabOrder({picB, btnEnd, btnStart, btnPause, lblN, txtN, picH1, picC, picH2, btnDsp, hsbN, cmdSpeed, picL,
                     lblMsg, lblPercent, GetSource});

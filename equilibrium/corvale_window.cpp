@@ -68,34 +68,10 @@ CorvaleWindow::CorvaleWindow(QWidget* parent)
 }
 
 void CorvaleWindow::placeControls() {
-  gas::place(picH, layout::picH);
-  picH->setBackColor(gas::buttonFaceColour());
-  picH->setForeColor(gas::buttonTextColour());
-  picH->setFontName(gas::kMeiryo);
-  picH->setFontSize(points::form);
-  picH->Cls();
-
-  gas::place(picC, layout::picC);
-  picC->setBackColor(gas::buttonFaceColour());
-  picC->setForeColor(gas::buttonTextColour());
-  picC->setFontName(gas::kMeiryo);
-  picC->setFontSize(points::synopsis);
-  picC->setFontBold(true);
-  picC->Cls();
-
-  gas::place(picB, layout::picB);
-  picB->setBackColor(kMoleculeBoxBack);
-  picB->setForeColor(kMoleculeBoxFore);
-  picB->setFontName(gas::kMeiryo);
-  picB->setFontSize(points::moleculeBox);
-  picB->setFontBold(true);
-  picB->Cls();
-
-  gas::place(picM, layout::picM);
-  picM->setBackColor(gas::buttonFaceColour());
-  picM->setForeColor(gas::buttonTextColour());
-  picM->setFontName(gas::kMeiryo);
-  picM->setFontSize(points::control);
+  gas::placePanel(picH, layout::picH, points::form, false);
+  gas::placePanel(picC, layout::picC, points::synopsis, true);
+  gas::placePanel(picB, layout::picB, points::moleculeBox, true, kMoleculeBoxBack, kMoleculeBoxFore);
+  gas::placePanel(picM, layout::picM, points::control, false);
   drawLegend(*picM);
 
   gas::place(hsbN, layout::hsbN);

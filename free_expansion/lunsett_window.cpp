@@ -68,24 +68,9 @@ LunsettWindow::LunsettWindow(QWidget* parent)
 }
 
 void LunsettWindow::placeControls() {
-  gas::place(picA, layout::picA);
-  picA->setFontName(gas::kMeiryo);
-  picA->setFontSize(points::control);
-  picA->setFontBold(true);
-
-  gas::place(picMsg, layout::picMsg);
-  picMsg->setFontName(gas::kMeiryo);
-  picMsg->setFontSize(points::control);
-  picMsg->setBackColor(gas::buttonFaceColour());
-  picMsg->setForeColor(gas::buttonTextColour());
-
-  gas::place(picB, layout::picB);
-  picB->setBackColor(colours::moleculeBoxBack);
-  picB->setForeColor(colours::moleculeBoxFore);
-  picB->setFontName(gas::kMeiryo);
-  picB->setFontSize(points::moleculeBox);
-  picB->setFontBold(true);
-  picB->Cls();
+  gas::placePanel(picA, layout::picA, points::control, true);
+  gas::placePanel(picMsg, layout::picMsg, points::control, false);
+  gas::placePanel(picB, layout::picB, points::moleculeBox, true, colours::moleculeBoxBack, colours::moleculeBoxFore);
 
   txtN->setFont(gas::makeFont(gas::kCourierNew, points::countBox, true));
   gas::place(txtN, layout::txtN);
