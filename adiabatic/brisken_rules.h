@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/sounds.h"
 #include "presentation/window_rules.h"
 
 namespace brisken {
@@ -16,6 +17,7 @@ inline constexpr gas::WindowRules kWindowRules{
     .countLockedDuringRealRun = true,
     .caretAfterEveryKey = 3,
     .speedDialogAnchor = gas::DialogAnchor::Screen,
+    .refusalSound = gas::PlayDing,
 };
 
 }  // namespace brisken

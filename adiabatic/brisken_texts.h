@@ -55,9 +55,6 @@ inline const std::array<QString, 2> kCurrentDistributionHere{
     QStringLiteral("ここに表示できます。"),
 };
 
-// The count refused at start: lower limit, "～", upper limit, "に限ります。".
-inline const QString kRangeTo = QStringLiteral("～");
-inline const QString kRangeLimited = QStringLiteral("に限ります。");
 
 // lblMsg while the piston moves.
 inline const QString kCompressing = QStringLiteral("《 断熱圧縮しています 》");

@@ -73,27 +73,19 @@ BriskenWindow::BriskenWindow(QWidget* parent)
                         if (z == 1) preparePanelForCurrentDistribution();
                       },
                   .volumeChanged = [this] { return gas_.LY != gas_.LY0; }}),
-      wallClock_(gas::FrameClock::steadySeconds),
-      beep_(gas::PlayDing),
       openWebPage_(gas::OpenWebPage) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString());
   setFont(gas::meiryo(points::form));
   placeControls();
 
-  frameClock_.setWallClock(wallClock_);
   // The molecules are drawn once a tick, for the last redraw of the tick: the screen shows only that one.
   loop_.hooks.redraw = [this](double) {
-    moleculesDue_ = true;
+    moleculesMoved();
     emit redrawn();
   };
   loop_.hooks.pistonStopped = [this] { onPistonStopped(); };
   loop_.hooks.pistonMoved = [this] { onPistonMoved(); };
-  connect(&frameClock_, &gas::FrameClock::ticked, this, [this] {
-    if (!moleculesDue_) return;
-    moleculesDue_ = false;
-    showMolecules();
-  });
   frameClock_.setDriver({
       .pass = [this] { return loop_.pass(); },
       .afterPass =
@@ -114,22 +106,10 @@ BriskenWindow::BriskenWindow(QWidget* parent)
 }
 
 void BriskenWindow::placeControls() {
-  gas::place(picH2, layout::picH2);
-  picH2->setFontName(gas::kMeiryo);
-  picH2->setFontSize(points::currentPanel);
-  picH2->setFontBold(true);
-
-  gas::place(picL, layout::picL);
-  picL->setFontName(gas::kMeiryo);
-  picL->setFontSize(points::captionStrip);
-  picL->setFontBold(true);
-  picL->setBackColor(gas::buttonFaceColour());
+  gas::placePanel(picH2, layout::picH2, points::currentPanel, true);
+  gas::placePanel(picL, layout::picL, points::captionStrip, true);
   drawCaptionStrip(*picL);
-
-  gas::place(picH1, layout::picH1);
-  picH1->setFontName(gas::kMeiryo);
-  picH1->setFontSize(points::panel);
-  picH1->setFontBold(true);
+  gas::placePanel(picH1, layout::picH1, points::panel, true);
 
   gas::place(hsbN, layout::hsbN);
   txtN->setFont(gas::makeFont(gas::kCourierNew, points::countBox, true));
@@ -155,11 +135,7 @@ void BriskenWindow::placeControls() {
   GetSource->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   GetSource->setAutoFillBackground(true);
 
-  gas::place(picC, layout::picC);
-  picC->setFontName(gas::kMeiryo);
-  picC->setFontSize(points::panel);
-  picC->setFontBold(true);
-  picC->setBackColor(gas::buttonFaceColour());
+  gas::placePanel(picC, layout::picC, points::panel, true);
 
   lblMsg->setFont(gas::meiryo(points::panel, true));
   placeInside(lblMsg, layout::lblMsg);
@@ -167,24 +143,11 @@ void BriskenWindow::placeControls() {
   lblPercent->setFont(controlFont());
   placeInside(lblPercent, layout::lblPercent);
 
-  gas::place(picB, layout::picB);
-  picB->setBackColor(colours::moleculeBoxBack);
-  picB->setForeColor(colours::moleculeBoxFore);
-  picB->setFontName(gas::kMeiryo);
-  picB->setFontSize(points::panel);
-  picB->setFontBold(true);
-  picB->Cls();
+  gas::placePanel(picB, layout::picB, points::panel, true, colours::moleculeBoxBack, colours::moleculeBoxFore);
 
   gas::setTabOrder({picB, btnEnd, btnStart, btnPause, lblN, txtN, picH1, picC, picH2, btnDsp, hsbN, cmdSpeed, picL,
                     lblMsg, lblPercent, GetSource});
 }
-
-void BriskenWindow::setWallClock(Clock clock) {
-  wallClock_ = std::move(clock);
-  frameClock_.setWallClock(wallClock_);
-}
-
-void BriskenWindow::setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
 void BriskenWindow::setWebPageOpener(WebPageOpener opener) { openWebPage_ = std::move(opener); }
 
@@ -270,21 +233,13 @@ void BriskenWindow::onStartClicked() {
       if (const std::optional<int> count = startCount()) {
         startRealRun(*count);
       } else {
-        refuseCount();
+        refuseCount(picH1Text, kRangeLine);
       }
       return;
     case RunState::RealRun:
       // The start button is hidden for the whole real run.
       return;
   }
-}
-
-void BriskenWindow::refuseCount() {
-  picH1->setForeColor(colours::blue);
-  picH1Text.PrintLine(kRangeLine, QString::number(gas::kMinMolecules) + texts::kRangeTo +
-                                      QString::number(gas::kMaxMolecules) + texts::kRangeLimited);
-  beep_();
-  picH1->setForeColor(gas::buttonTextColour());
 }
 
 void BriskenWindow::startRealRun(int count) {

@@ -34,7 +34,6 @@ class BriskenWindow : public gas::MainWindow {
   Q_OBJECT
 
  public:
-  using Clock = std::function<double()>;  // seconds, from any origin
   using WebPageOpener = std::function<void(const QString& address)>;
 
   explicit BriskenWindow(QWidget* parent = nullptr);
@@ -42,10 +41,6 @@ class BriskenWindow : public gas::MainWindow {
   // Once: fixes the box from picB's interior, shows the window and starts the demonstration.
   void load();
 
-  // Wall time for the frame clock; tests inject their own.
-  void setWallClock(Clock clock);
-  // The refused-count sound, the ding; tests count it.
-  void setBeep(std::function<void()> beep);
   // What GetSource hands its address to; tests see the address instead of a browser opening.
   void setWebPageOpener(WebPageOpener opener);
 
@@ -94,7 +89,6 @@ class BriskenWindow : public gas::MainWindow {
   void showCountPrompt();
   // A valid start during the demonstration, with the count the box proposes.
   void startRealRun(int count);
-  void refuseCount();
   void onPistonClicked();
   void onDistributionClicked();
   void onHistogramPanelClicked();
@@ -103,7 +97,7 @@ class BriskenWindow : public gas::MainWindow {
   // Every pass after the piston has moved: the gas region's height, the volume and the progress messages.
   void onPistonMoved();
   void showPercentage();
-  void showMolecules();
+  void showMolecules() override;
   // A step of a display under way: in picH(1) until the first piston command, in picH(2) afterwards.
   void stepHistogram();
   // When a display on picH(1) is labelled, picH(2) says what it is for.
@@ -117,14 +111,11 @@ class BriskenWindow : public gas::MainWindow {
   // piston command draws does not count, or the invitation could never be read.
   bool currentDistributionShown_ = false;
   bool stoppedThisPass_ = false;  // the piston stopped at an end in the current pass
-  bool moleculesDue_ = false;     // a redraw has happened since the molecules were last drawn
   gas::BoxPixels box_{};
   int currentHeight_ = 0;
   MoleculeDisplayState display_;
   ProgressMessages progress_{*picB};
   gas::HistogramPanel histogram_;
-  Clock wallClock_;
-  std::function<void()> beep_;
   WebPageOpener openWebPage_;
 };
 

@@ -1,7 +1,7 @@
 // Starts a program with 200 molecules in the state where it animates the most — Lunsett with the wall
-// broken, Brisken with the piston compressing the gas — and reports the processor time the program used
-// per second of wall time while it animated for ten seconds. The program is named on the command line
-// (lunsett, the default, or brisken).
+// broken, Corvale with the automatic histogram display on, Brisken with the piston compressing the gas — and
+// reports the processor time the program used per second of wall time while it animated for ten seconds.
+// The program is named on the command line (lunsett, the default, corvale or brisken).
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "adiabatic/brisken_window.h"
+#include "equilibrium/corvale_window.h"
 #include "free_expansion/lunsett_window.h"
 #include "presentation/fonts.h"
 #include "presentation/frame_clock.h"
@@ -39,6 +40,14 @@ std::unique_ptr<gas::MainWindow> busyWindow(const char* program) {
     form->btnPause->click();
     return form;
   }
+  if (std::strcmp(program, "corvale") == 0) {
+    auto form = std::make_unique<corvale::CorvaleWindow>();
+    form->load();
+    form->txtN->setText(QString::number(kMolecules));
+    form->optOn->setChecked(true);
+    form->btnStart->click();
+    return form;
+  }
   auto form = std::make_unique<lunsett::LunsettWindow>();
   form->load();
   form->txtN->setText(QString::number(kMolecules));
@@ -52,8 +61,9 @@ std::unique_ptr<gas::MainWindow> busyWindow(const char* program) {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const char* program = argc > 1 ? argv[1] : "lunsett";
-  if (std::strcmp(program, "lunsett") != 0 && std::strcmp(program, "brisken") != 0) {
-    std::fprintf(stderr, "unknown program: %s (lunsett, brisken)\n", program);
+  if (std::strcmp(program, "lunsett") != 0 && std::strcmp(program, "corvale") != 0 &&
+      std::strcmp(program, "brisken") != 0) {
+    std::fprintf(stderr, "unknown program: %s (lunsett, corvale, brisken)\n", program);
     return 2;
   }
   gas::installFontSubstitutions();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "presentation/sounds.h"
 #include "presentation/window_rules.h"
 
 namespace corvale {
@@ -15,6 +16,7 @@ inline constexpr gas::WindowRules kWindowRules{
     .countLockedDuringRealRun = false,
     .caretAfterEveryKey = std::nullopt,
     .speedDialogAnchor = gas::DialogAnchor::Screen,
+    .refusalSound = gas::PlayBeep,
 };
 
 }  // namespace corvale

@@ -40,9 +40,6 @@ inline const std::array<QString, 4> kChooseCount{
     QStringLiteral("開始ボタンを"),
     QStringLiteral("押して下さい。"),
 };
-// The count refused at start: lower limit, "～", upper limit, "に限ります。".
-inline const QString kRangeTo = QStringLiteral("～");
-inline const QString kRangeLimited = QStringLiteral("に限ります。");
 
 // The histogram's labels.
 inline const QString kInitial = QStringLiteral("はじめの");

@@ -46,22 +46,14 @@ CorvaleWindow::CorvaleWindow(QWidget* parent)
       histogram_(kHistogram, {picH}, kMoleculeBoxBack,
                  {.labelLines = [this](int z) { return histogramLabel(z, loop_.pairCollisions(), gas_.N); },
                   .beforeLabels = {},
-                  .volumeChanged = {}}),
-      wallClock_(gas::FrameClock::steadySeconds),
-      beep_(gas::PlayBeep) {
+                  .volumeChanged = {}}) {
   setObjectName(QStringLiteral("frmMaxwell"));
   setWindowTitle(QString());
   setFont(gas::meiryo(points::form));
   placeControls();
 
-  frameClock_.setWallClock(wallClock_);
   // The molecules are drawn once a tick, for the last redraw of the tick: the screen shows only that one.
-  loop_.hooks.redraw = [this](double) { moleculesDue_ = true; };
-  connect(&frameClock_, &gas::FrameClock::ticked, this, [this] {
-    if (!moleculesDue_) return;
-    moleculesDue_ = false;
-    showMolecules();
-  });
+  loop_.hooks.redraw = [this](double) { moleculesMoved(); };
   frameClock_.setDriver({
       .pass = [this] { return loop_.pass(); },
       .afterPass = [this] { afterPass(); },
@@ -76,34 +68,10 @@ CorvaleWindow::CorvaleWindow(QWidget* parent)
 }
 
 void CorvaleWindow::placeControls() {
-  gas::place(picH, layout::picH);
-  picH->setBackColor(gas::buttonFaceColour());
-  picH->setForeColor(gas::buttonTextColour());
-  picH->setFontName(gas::kMeiryo);
-  picH->setFontSize(points::form);
-  picH->Cls();
-
-  gas::place(picC, layout::picC);
-  picC->setBackColor(gas::buttonFaceColour());
-  picC->setForeColor(gas::buttonTextColour());
-  picC->setFontName(gas::kMeiryo);
-  picC->setFontSize(points::synopsis);
-  picC->setFontBold(true);
-  picC->Cls();
-
-  gas::place(picB, layout::picB);
-  picB->setBackColor(kMoleculeBoxBack);
-  picB->setForeColor(kMoleculeBoxFore);
-  picB->setFontName(gas::kMeiryo);
-  picB->setFontSize(points::moleculeBox);
-  picB->setFontBold(true);
-  picB->Cls();
-
-  gas::place(picM, layout::picM);
-  picM->setBackColor(gas::buttonFaceColour());
-  picM->setForeColor(gas::buttonTextColour());
-  picM->setFontName(gas::kMeiryo);
-  picM->setFontSize(points::control);
+  gas::placePanel(picH, layout::picH, points::form, false);
+  gas::placePanel(picC, layout::picC, points::synopsis, true);
+  gas::placePanel(picB, layout::picB, points::moleculeBox, true, kMoleculeBoxBack, kMoleculeBoxFore);
+  gas::placePanel(picM, layout::picM, points::control, false);
   drawLegend(*picM);
 
   gas::place(hsbN, layout::hsbN);
@@ -135,13 +103,6 @@ void CorvaleWindow::placeControls() {
   gas::setTabOrder(
       {picB, btnEnd, btnStart, btnPause, lblN, txtN, picC, picH, btnDsp, hsbN, cmdSpeed, picM, Auto, optOn, optOff});
 }
-
-void CorvaleWindow::setWallClock(Clock clock) {
-  wallClock_ = std::move(clock);
-  frameClock_.setWallClock(wallClock_);
-}
-
-void CorvaleWindow::setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
 void CorvaleWindow::load() {
   display_.col_back = picB->BackColor();
@@ -233,7 +194,7 @@ void CorvaleWindow::onStartClicked() {
   cmdSpeed->show();
   const std::optional<int> count = startCount();
   if (!count) {
-    refuseCount();
+    refuseCount(picHText, kRangeLine);
     return;
   }
   if (*count != gas_.N) {
@@ -251,19 +212,9 @@ void CorvaleWindow::onStartClicked() {
   btnDsp->setFocus();
   btnStart->setText(texts::kEnd);
   runState_ = RunState::Running;
-  if (optOn->isChecked()) nextDisplayTime_ = wallClock_() + kFirstDisplayDelay;
+  if (optOn->isChecked()) nextDisplayTime_ = wallTime() + kFirstDisplayDelay;
   Auto->hide();
   enterRunLoop();
-}
-
-void CorvaleWindow::refuseCount() {
-  picH->setForeColor(kMessageColour);
-  double x = 0;
-  picHText.PrintText(x, kRangeLine,
-                     QString::number(gas::kMinMolecules) + texts::kRangeTo + QString::number(gas::kMaxMolecules) +
-                         texts::kRangeLimited);
-  beep_();
-  picH->setForeColor(gas::buttonTextColour());
 }
 
 void CorvaleWindow::enterRunLoop() {
@@ -280,7 +231,7 @@ gas::HistogramInput CorvaleWindow::histogramInput() const {
 void CorvaleWindow::afterPass() {
   if (histogram_.state() != gas::HistogramPanel::State::Idle) {
     histogram_.step(2, histogramInput());
-  } else if (nextDisplayTime_ && wallClock_() > *nextDisplayTime_) {
+  } else if (nextDisplayTime_ && wallTime() > *nextDisplayTime_) {
     gas::PlayDing();
     histogram_.request();
     *nextDisplayTime_ += kDisplayInterval;

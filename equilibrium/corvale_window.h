@@ -33,7 +33,6 @@ class CorvaleWindow : public gas::MainWindow {
   Q_OBJECT
 
  public:
-  using Clock = std::function<double()>;  // seconds, from any origin
 
   // The automatic display: the first this long after the start, then at this interval.
   static constexpr double kFirstDisplayDelay = 6.0;
@@ -47,10 +46,6 @@ class CorvaleWindow : public gas::MainWindow {
   // Once: fixes the box from picB's interior, shows the window and prepares the first run.
   void load();
 
-  // Wall time for the frame clock and the automatic display; tests inject their own.
-  void setWallClock(Clock clock);
-  // The refused-count beep; tests count it.
-  void setBeep(std::function<void()> beep);
 
   bool realRunGoingOn() const override { return runState_ == RunState::Running; }
   RunState runState() const { return runState_; }
@@ -84,13 +79,12 @@ class CorvaleWindow : public gas::MainWindow {
   void prepareRun();
   void showSynopsis();
   void showInstructions();
-  void refuseCount();
   void enterRunLoop();
   // Between two passes: a histogram step, the automatic display when due, a restart.
   void afterPass();
   void onHistogramPanelClicked();
   void onMoleculeBoxPressed(double X, double Y);
-  void showMolecules();
+  void showMolecules() override;
   gas::HistogramInput histogramInput() const;
 
   RunState runState_ = RunState::Loaded;
@@ -99,9 +93,6 @@ class CorvaleWindow : public gas::MainWindow {
   MoleculeDisplayState display_;
   gas::HistogramPanel histogram_;
   gas::BoxPixels box_{};
-  Clock wallClock_;
-  bool moleculesDue_ = false;  // a redraw has happened since the molecules were last drawn
-  std::function<void()> beep_;
 };
 
 }  // namespace corvale

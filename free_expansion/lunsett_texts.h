@@ -56,8 +56,5 @@ inline const std::array<QString, 4> kRestartHint{
     QStringLiteral("再実行ボタンを "),
     QStringLiteral("押してください。"),
 };
-// The count refused at start: lower limit, "～", upper limit, "に限ります。".
-inline const QString kRangeTo = QStringLiteral("～");
-inline const QString kRangeLimited = QStringLiteral("に限ります。");
 
 }  // namespace lunsett::texts

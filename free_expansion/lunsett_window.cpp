@@ -35,26 +35,18 @@ LunsettWindow::LunsettWindow(QWidget* parent)
       lblN(gas::makeLabel(this, texts::kCountLabel, layout::lblN, controlFont())),
       btnBreak(gas::makeButton(this, texts::kBreakWall, layout::btnBreak, controlFont())),
       btnRev(gas::makeButton(this, texts::kReverse, layout::btnRev, controlFont())),
-      lblClickMouse(gas::makeLabel(this, texts::kClickMouse, layout::lblClickMouse, gas::meiryo(points::hint))),
-      wallClock_(gas::FrameClock::steadySeconds),
-      beep_(gas::PlayBeep) {
+      lblClickMouse(gas::makeLabel(this, texts::kClickMouse, layout::lblClickMouse, gas::meiryo(points::hint))) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QString());
   setFont(gas::meiryo(points::form));
   placeControls();
 
-  frameClock_.setWallClock(wallClock_);
   // The graph gets a segment at every redraw; the molecules are drawn once a tick, for the last redraw of
   // the tick, since the screen shows only that one: the redraws in between would be erased unseen.
   loop_.hooks.redraw = [this](double elapsed) {
-    moleculesDue_ = true;
+    moleculesMoved();
     graph_.showFraction(gas_, wallBroken_, elapsed);
   };
-  connect(&frameClock_, &gas::FrameClock::ticked, this, [this] {
-    if (!moleculesDue_) return;
-    moleculesDue_ = false;
-    showMolecules();
-  });
   frameClock_.setDriver({
       .pass =
           [this] {
@@ -76,24 +68,9 @@ LunsettWindow::LunsettWindow(QWidget* parent)
 }
 
 void LunsettWindow::placeControls() {
-  gas::place(picA, layout::picA);
-  picA->setFontName(gas::kMeiryo);
-  picA->setFontSize(points::control);
-  picA->setFontBold(true);
-
-  gas::place(picMsg, layout::picMsg);
-  picMsg->setFontName(gas::kMeiryo);
-  picMsg->setFontSize(points::control);
-  picMsg->setBackColor(gas::buttonFaceColour());
-  picMsg->setForeColor(gas::buttonTextColour());
-
-  gas::place(picB, layout::picB);
-  picB->setBackColor(colours::moleculeBoxBack);
-  picB->setForeColor(colours::moleculeBoxFore);
-  picB->setFontName(gas::kMeiryo);
-  picB->setFontSize(points::moleculeBox);
-  picB->setFontBold(true);
-  picB->Cls();
+  gas::placePanel(picA, layout::picA, points::control, true);
+  gas::placePanel(picMsg, layout::picMsg, points::control, false);
+  gas::placePanel(picB, layout::picB, points::moleculeBox, true, colours::moleculeBoxBack, colours::moleculeBoxFore);
 
   txtN->setFont(gas::makeFont(gas::kCourierNew, points::countBox, true));
   gas::place(txtN, layout::txtN);
@@ -120,13 +97,6 @@ void LunsettWindow::placeControls() {
 
   gas::setTabOrder({picB, btnEnd, btnStart, btnBreak, btnRev, lblN, txtN, picMsg, picA, hsbN, cmdSpeed, lblClickMouse});
 }
-
-void LunsettWindow::setWallClock(Clock clock) {
-  wallClock_ = std::move(clock);
-  frameClock_.setWallClock(wallClock_);
-}
-
-void LunsettWindow::setBeep(std::function<void()> beep) { beep_ = std::move(beep); }
 
 bool LunsettWindow::realRunGoingOn() const {
   return runState_ == RunState::Started || runState_ == RunState::WallBroken;
@@ -205,20 +175,10 @@ void LunsettWindow::onStartClicked() {
   }
   const std::optional<int> count = startCount();
   if (!count) {
-    refuseCount();
+    refuseCount(picMsgText, kRangeLine);
     return;
   }
   startRealRun(*count);
-}
-
-void LunsettWindow::refuseCount() {
-  picMsg->setForeColor(colours::blue);
-  double x = 0;
-  picMsgText.PrintText(x, kRangeLine,
-                       QString::number(gas::kMinMolecules) + texts::kRangeTo + QString::number(gas::kMaxMolecules) +
-                           texts::kRangeLimited);
-  beep_();
-  picMsg->setForeColor(gas::buttonTextColour());
 }
 
 void LunsettWindow::startRealRun(int count) {
@@ -267,7 +227,7 @@ void LunsettWindow::run() {
 }
 
 void LunsettWindow::showHintWhenDue() {
-  if (breakTime_ && wallClock_() > *breakTime_ + kHintDelaySeconds) {
+  if (breakTime_ && wallTime() > *breakTime_ + kHintDelaySeconds) {
     lblClickMouse->show();
     breakTime_.reset();
   }
@@ -278,7 +238,7 @@ void LunsettWindow::onBreakClicked() {
     paused_ = !paused_;
     return;
   }
-  breakTime_ = wallClock_();
+  breakTime_ = wallTime();
   runState_ = RunState::WallBroken;
   gas::PlayTada();
   loop_.breakDividingWall();

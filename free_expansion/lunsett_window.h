@@ -34,7 +34,6 @@ class LunsettWindow : public gas::MainWindow {
   Q_OBJECT
 
  public:
-  using Clock = std::function<double()>;  // seconds, from any origin
 
   // The hint label appears this long (wall time) after the wall is broken.
   static constexpr double kHintDelaySeconds = 10.0;
@@ -44,10 +43,6 @@ class LunsettWindow : public gas::MainWindow {
   // Once: fixes the box from picB's interior, shows the window and starts the demonstration.
   void load();
 
-  // Wall time for the frame clock and the delayed hint; tests inject their own.
-  void setWallClock(Clock clock);
-  // The refused-count beep; tests count it.
-  void setBeep(std::function<void()> beep);
 
   bool realRunGoingOn() const override;
   RunState runState() const { return runState_; }
@@ -90,13 +85,12 @@ class LunsettWindow : public gas::MainWindow {
   void run();
   // A valid start during the demonstration, with the count the box proposes.
   void startRealRun(int count);
-  void refuseCount();
   void onBreakClicked();
   void onReverseClicked();
   void showRestartHint();
   void onMessagePanelClicked();
   void onMoleculeBoxPressed(double X, double Y);
-  void showMolecules();
+  void showMolecules() override;
   void drawDividingWall();
   void breakDividingWall();
   // Start of every pass: the hint label once the wall has been broken long enough ago.
@@ -111,9 +105,6 @@ class LunsettWindow : public gas::MainWindow {
   int wall_px_ = 0;
   MoleculeDisplayState display_;
   FractionGraph graph_{picAText, random_};
-  Clock wallClock_;
-  bool moleculesDue_ = false;  // a redraw has happened since the molecules were last drawn
-  std::function<void()> beep_;
 };
 
 }  // namespace lunsett

@@ -17,6 +17,10 @@ namespace {
 
 const QString kRestartCaption = QStringLiteral("再実行");
 const QString kSpeedCaption = QStringLiteral("スピード調整");
+// The count refused at start: lower limit, "～", upper limit, "に限ります。".
+const QString kRangeTo = QStringLiteral("～");
+const QString kRangeLimited = QStringLiteral("に限ります。");
+const QColor kRangeColour{0, 0, 255};
 
 constexpr int kCountSmallChange = 1;
 constexpr int kCountLargeChange = 10;
@@ -39,7 +43,9 @@ MainWindow::MainWindow(const ProgramVariant& v, const WindowRules& rules, QWidge
       loop_(v, gas_),
       variant_(v),
       rules_(rules),
-      speedFactor_(speedSetting_.load()) {
+      speedFactor_(speedSetting_.load()),
+      wallClock_(FrameClock::steadySeconds),
+      refusalSound_(rules.refusalSound) {
   setFixedSize(kClientWidth, kClientHeight);
 
   hsbN->setRange(kMinMolecules, kMaxMolecules);
@@ -54,13 +60,33 @@ MainWindow::MainWindow(const ProgramVariant& v, const WindowRules& rules, QWidge
   connect(btnEnd, &QPushButton::clicked, this, [this] { onEndClicked(); });
   connect(cmdSpeed, &QPushButton::clicked, this, &MainWindow::onSpeedClicked);
 
+  frameClock_.setWallClock(wallClock_);
   frameClock_.setDriver({.pass = [this] { return loop_.pass(); }, .afterPass = {}, .paused = {}});
+  connect(&frameClock_, &FrameClock::ticked, this, [this] {
+    if (!moleculesDue_) return;
+    moleculesDue_ = false;
+    showMolecules();
+  });
   qApp->installEventFilter(this);
 }
 
 MainWindow::~MainWindow() {
   if (qApp) qApp->removeEventFilter(this);
   frameClock_.stop();
+}
+
+void MainWindow::setWallClock(Clock clock) {
+  wallClock_ = std::move(clock);
+  frameClock_.setWallClock(wallClock_);
+}
+
+void MainWindow::refuseCount(TextPanel& panel, double line) {
+  PictureBox& box = panel.box();
+  const QColor textColour = box.ForeColor();
+  box.setForeColor(kRangeColour);
+  panel.PrintLine(line, QString::number(kMinMolecules) + kRangeTo + QString::number(kMaxMolecules) + kRangeLimited);
+  if (refusalSound_) refusalSound_();
+  box.setForeColor(textColour);
 }
 
 void MainWindow::useSpeedSetting(SpeedSetting setting) {

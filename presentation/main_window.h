@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QString>
 #include <QWidget>
+#include <functional>
 #include <optional>
 
 #include "engine/gas_state.h"
@@ -13,6 +14,7 @@
 #include "engine/run_loop.h"
 #include "presentation/frame_clock.h"
 #include "presentation/speed_setting.h"
+#include "presentation/text_panel.h"
 #include "presentation/window_rules.h"
 
 class QKeyEvent;
@@ -45,6 +47,13 @@ class MainWindow : public QWidget {
 
   // Ends the program at once: the clock stops, the window closes, nothing is saved.
   void endProgram();
+
+  using Clock = std::function<double()>;  // seconds, from any origin
+
+  // Wall time for the frame clock and the window's delayed notices; tests inject their own.
+  void setWallClock(Clock clock);
+  // The sound of a refused count; tests count it.
+  void setBeep(std::function<void()> beep) { refusalSound_ = std::move(beep); }
 
   // Keeps the speed factor in this setting from now on, and takes the factor it holds.
   void useSpeedSetting(SpeedSetting setting);
@@ -79,6 +88,18 @@ class MainWindow : public QWidget {
   // A valid count was typed or scrolled while no real run is going on.
   virtual void countProposed(int) {}
 
+  // Draws the molecules where they are now.
+  virtual void showMolecules() {}
+  // The run loop redrew: the molecules are drawn once the frame clock's tick is over, for the last redraw of
+  // the tick, since the screen shows only that one.
+  void moleculesMoved() { moleculesDue_ = true; }
+
+  double wallTime() const { return wallClock_(); }
+
+  // The count refused at start: the range message in blue on the panel's line, the panel's text colour
+  // restored, and the refusal sound.
+  void refuseCount(TextPanel& panel, double line);
+
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
@@ -108,6 +129,9 @@ class MainWindow : public QWidget {
   double speedFactor_ = 1.0;
   const QEvent* previewedEvent_ = nullptr;
   QPointer<QObject> previewedReceiver_;
+  Clock wallClock_;
+  std::function<void()> refusalSound_;
+  bool moleculesDue_ = false;  // a redraw has happened since the molecules were last drawn
   bool countFollowsText_ = false;  // hsbN is moving to the typed count; its change must not rewrite txtN
   bool ended_ = false;
 };

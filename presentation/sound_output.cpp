@@ -93,17 +93,17 @@ struct SoundOutput::Connection {
   }
 
   void start(SoundClip clip) {
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(clip.sampleRate),
+    const pa_sample_spec sampleFormat{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(clip.sampleRate),
                               static_cast<std::uint8_t>(clip.channels)};
-    if (!pa_sample_spec_valid(&spec) || clip.samples.empty()) return;
+    if (!pa_sample_spec_valid(&sampleFormat) || clip.samples.empty()) return;
     pa_proplist* properties = pa_proplist_new();
     pa_proplist_sets(properties, PA_PROP_MEDIA_ROLE, kMediaRole);
-    pa_stream* stream = pa_stream_new_with_proplist(context, clientName.constData(), &spec, nullptr, properties);
+    pa_stream* stream = pa_stream_new_with_proplist(context, clientName.constData(), &sampleFormat, nullptr, properties);
     pa_proplist_free(properties);
     if (!stream) return;
     auto playback = std::make_unique<Playback>(Playback{this, std::move(clip), stream});
     constexpr std::uint32_t kServerDefault = static_cast<std::uint32_t>(-1);
-    const pa_buffer_attr buffer{kServerDefault, static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetLatency, &spec)),
+    const pa_buffer_attr buffer{kServerDefault, static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetLatency, &sampleFormat)),
                                 kServerDefault, kServerDefault, kServerDefault};
     if (pa_stream_connect_playback(stream, nullptr, &buffer, PA_STREAM_ADJUST_LATENCY, nullptr, nullptr) < 0) {
       release(*playback);

@@ -14,6 +14,17 @@ void place(QWidget* widget, const ControlRect& at) { widget->setGeometry(at.left
 
 void place(PictureBox* box, const ControlRect& at) { box->place(at.left, at.top, at.width, at.height); }
 
+void placePanel(PictureBox* box, const ControlRect& at, double points, bool bold, const QColor& back,
+                const QColor& fore) {
+  place(box, at);
+  box->setFontName(kMeiryo);
+  box->setFontSize(points);
+  box->setFontBold(bold);
+  box->setBackColor(back);
+  box->setForeColor(fore);
+  box->Cls();
+}
+
 QFont meiryo(double points, bool bold) { return makeFont(kMeiryo, points, bold); }
 
 QPushButton* makeButton(QWidget* parent, const QString& caption, const ControlRect& at, const QFont& font) {

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "presentation/fonts.h"
+#include "tests/support/layout_checks.h"
 #include "tests/adiabatic/brisken_fixture.h"
 
 namespace brisken::testing {
@@ -10,34 +11,13 @@ namespace {
 using gas::testing::countPixels;
 using gas::testing::pixelAt;
 
-struct ControlRow {
-  const char* name;
-  std::function<QWidget*(BriskenWindow&)> control;
-  QRect geometry;  // in the parent's pixels: lblMsg and lblPercent stand inside picC's 2-pixel frame
-  const char* caption;
-  int fontPixels;  // point sizes as at 96 dpi
-  bool bold;
-  const char* face;
-};
-
-QString captionOf(QWidget* w) {
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-  return {};
-}
+using ControlRow = gas::testing::ControlRow<BriskenWindow>;
 
 // btnDsp's caption is too long for one line of its button and wraps at the blank, as buttons wrap.
 class BriskenControls : public BriskenWindowTest, public ::testing::WithParamInterface<ControlRow> {};
 
 TEST_P(BriskenControls, StandWhereTheyBelongWithTheirFontAndCaption) {
-  const ControlRow& row = GetParam();
-  QWidget* w = row.control(*form);
-  EXPECT_EQ(w->geometry(), row.geometry);
-  EXPECT_EQ(w->font().pixelSize(), row.fontPixels);
-  EXPECT_EQ(w->font().bold(), row.bold);
-  EXPECT_EQ(w->font().family(), gas::substitutedFamily(QString::fromUtf8(row.face)));
-  EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
+  gas::testing::expectPlacedAsDesigned(*form, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,22 +94,10 @@ TEST_F(BriskenWindowTest, ColoursOfTheButtonsLabelsAndMoleculeBox) {
 }
 
 TEST_F(BriskenWindowTest, TabGoesThroughTheFocusableControlsInTheWindowsDesignOrder) {
-  const std::vector<QWidget*> design{form->picB,     form->btnEnd, form->btnStart, form->btnPause, form->lblN,
+  gas::testing::expectTabOrder({form->picB,     form->btnEnd, form->btnStart, form->btnPause, form->lblN,
                                      form->txtN,     form->picH1,  form->picC,     form->picH2,    form->btnDsp,
                                      form->hsbN,     form->cmdSpeed, form->picL,   form->lblMsg,   form->lblPercent,
-                                     form->GetSource};
-  std::vector<QWidget*> focusable;
-  for (QWidget* w : design) {
-    if (w->focusPolicy() & Qt::TabFocus) focusable.push_back(w);
-  }
-  ASSERT_GE(focusable.size(), 6u);
-  std::vector<QWidget*> chain;
-  QWidget* w = focusable.front();
-  do {
-    if (std::find(focusable.begin(), focusable.end(), w) != focusable.end()) chain.push_back(w);
-    w = w->nextInFocusChain();
-  } while (w != focusable.front());
-  EXPECT_EQ(chain, focusable);
+                                     form->GetSource});
 }
 
 TEST_F(BriskenWindowTest, BoxIsFixedFromTheMoleculeBoxInterior) {

@@ -1,5 +1,4 @@
 #include "tests/adiabatic/brisken_fixture.h"
-#include "tests/support/random_user.h"
 
 namespace brisken::testing {
 namespace {
@@ -27,14 +26,7 @@ TEST_F(BriskenWindowTest, StaysSoundThroughThousandsOfRandomActions) {
                         "終了|011110|《 断熱膨張しています 》|up"},
       .energyMayChange = [this] { return form->gas().vp != 0; },
   };
-  gas::testing::RandomUser<BriskenWindow> user(
-      [this] {
-        SetUp();
-        return form.get();
-      },
-      [this](int n) { frames(n); }, rules);
-  for (unsigned seed : user.seeds({1, 2, 3})) user.run(seed, 1000);
-  EXPECT_EQ(user.statesSeen(), rules.allowedStates) << "the random user reached every state";
+  useAtRandom(rules);
 }
 
 }  // namespace

@@ -3,41 +3,18 @@
 
 #include "equilibrium/histogram_labels.h"
 #include "presentation/fonts.h"
+#include "tests/support/layout_checks.h"
 #include "tests/equilibrium/corvale_fixture.h"
 
 namespace corvale::testing {
 namespace {
 
-struct ControlRow {
-  const char* name;
-  std::function<QWidget*(CorvaleWindow&)> control;
-  QRect geometry;
-  const char* caption;
-  int fontPixels;  // point sizes as at 96 dpi
-  bool bold;
-  const char* face;
-};
-
-QString captionOf(QWidget* w) {
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-  if (auto* g = qobject_cast<QGroupBox*>(w)) return g->title();
-  return {};
-}
+using ControlRow = gas::testing::ControlRow<CorvaleWindow>;
 
 class CorvaleControls : public CorvaleWindowTest, public ::testing::WithParamInterface<ControlRow> {};
 
 TEST_P(CorvaleControls, StandWhereTheyBelongWithTheirFontAndCaption) {
-  const ControlRow& row = GetParam();
-  QWidget* w = row.control(*form);
-  EXPECT_EQ(w->geometry(), row.geometry);
-  EXPECT_EQ(w->font().pixelSize(), row.fontPixels);
-  EXPECT_EQ(w->font().bold(), row.bold);
-  EXPECT_EQ(w->font().family(), gas::substitutedFamily(QString::fromUtf8(row.face)));
-  if (row.caption) {
-    EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
-  }
+  gas::testing::expectPlacedAsDesigned(*form, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,21 +86,9 @@ TEST_F(CorvaleWindowTest, WindowHasItsClientAreaFontNameAndNoTitle) {
 }
 
 TEST_F(CorvaleWindowTest, TabGoesThroughTheFocusableControlsInTheWindowsDesignOrder) {
-  const std::vector<QWidget*> design{form->picB, form->btnEnd, form->btnStart, form->btnPause, form->lblN,
+  gas::testing::expectTabOrder({form->picB, form->btnEnd, form->btnStart, form->btnPause, form->lblN,
                                      form->txtN, form->picC,   form->picH,     form->btnDsp,   form->hsbN,
-                                     form->cmdSpeed, form->picM, form->Auto,   form->optOn,    form->optOff};
-  std::vector<QWidget*> focusable;
-  for (QWidget* w : design) {
-    if (w->focusPolicy() & Qt::TabFocus) focusable.push_back(w);
-  }
-  ASSERT_GE(focusable.size(), 6u);
-  std::vector<QWidget*> chain;
-  QWidget* w = focusable.front();
-  do {
-    if (std::find(focusable.begin(), focusable.end(), w) != focusable.end()) chain.push_back(w);
-    w = w->nextInFocusChain();
-  } while (w != focusable.front());
-  EXPECT_EQ(chain, focusable);
+                                     form->cmdSpeed, form->picM, form->Auto,   form->optOn,    form->optOff});
 }
 
 TEST_F(CorvaleWindowTest, BoxIsFixedFromTheMoleculeBoxInterior) {

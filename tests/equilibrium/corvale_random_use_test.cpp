@@ -1,5 +1,4 @@
 #include "tests/equilibrium/corvale_fixture.h"
-#include "tests/support/random_user.h"
 
 namespace corvale::testing {
 namespace {
@@ -23,14 +22,7 @@ TEST_F(CorvaleWindowTest, StaysSoundThroughThousandsOfRandomActions) {
       // Prepared, with the speed button shown after a refused start or not; running.
       .allowedStates = {"開 始|0000110", "開 始|0000111", "終 了|1111001"},
   };
-  gas::testing::RandomUser<CorvaleWindow> user(
-      [this] {
-        SetUp();
-        return form.get();
-      },
-      [this](int n) { frames(n); }, rules);
-  for (unsigned seed : user.seeds({1, 2, 3})) user.run(seed, 1000);
-  EXPECT_EQ(user.statesSeen(), rules.allowedStates) << "the random user reached every state";
+  useAtRandom(rules);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "tests/free_expansion/lunsett_fixture.h"
-#include "tests/support/random_user.h"
 
 namespace lunsett::testing {
 namespace {
@@ -21,14 +20,7 @@ TEST_F(LunsettWindowTest, StaysSoundThroughThousandsOfRandomActions) {
           },
       .allowedStates = {"開 始|-|-|-|count", "終 了|壁を壊す|-|-|-", "終 了|一時停止|rev|end|-"},
   };
-  gas::testing::RandomUser<LunsettWindow> user(
-      [this] {
-        SetUp();
-        return form.get();
-      },
-      [this](int n) { frames(n); }, rules);
-  for (unsigned seed : user.seeds({1, 2, 3})) user.run(seed, 1000);
-  EXPECT_EQ(user.statesSeen(), rules.allowedStates) << "the random user reached every state";
+  useAtRandom(rules);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "presentation/frame_clock.h"
 #include "presentation/speed_setting.h"
+#include "tests/support/random_user.h"
 #include "presentation/sounds.h"
 
 namespace gas::testing {
@@ -66,6 +67,20 @@ class WindowDriver : public ::testing::Test {
   }
 
   bool shown(const QWidget* w) const { return w->isVisibleTo(form.get()); }
+
+  // Thousands of random actions under each of three seeds (or the one GAS_RANDOM_SEED names); the user
+  // must reach every state the rules allow.
+  void useAtRandom(const RandomUseRules& rules) {
+    constexpr int kStepsPerSeed = 1000;
+    RandomUser<Window> user(
+        [this] {
+          SetUp();
+          return form.get();
+        },
+        [this](int n) { frames(n); }, rules);
+    for (unsigned seed : user.seeds({1, 2, 3})) user.run(seed, kStepsPerSeed);
+    EXPECT_EQ(user.statesSeen(), rules.allowedStates) << "the random user reached every state";
+  }
 
   QTemporaryDir settingFolder;
   double now = 1000.0;

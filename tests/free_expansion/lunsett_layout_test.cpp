@@ -2,40 +2,18 @@
 #include <functional>
 
 #include "presentation/fonts.h"
+#include "tests/support/layout_checks.h"
 #include "tests/free_expansion/lunsett_fixture.h"
 
 namespace lunsett::testing {
 namespace {
 
-struct ControlRow {
-  const char* name;
-  std::function<QWidget*(LunsettWindow&)> control;
-  QRect geometry;
-  const char* caption;  // nullptr: no caption to check
-  int fontPixels;       // point sizes as at 96 dpi
-  bool bold;
-  const char* face;
-};
-
-QString captionOf(QWidget* w) {
-  if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
-  if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
-  if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-  return {};
-}
+using ControlRow = gas::testing::ControlRow<LunsettWindow>;
 
 class LunsettControls : public LunsettWindowTest, public ::testing::WithParamInterface<ControlRow> {};
 
 TEST_P(LunsettControls, StandWhereTheyBelongWithTheirFontAndCaption) {
-  const ControlRow& row = GetParam();
-  QWidget* w = row.control(*form);
-  EXPECT_EQ(w->geometry(), row.geometry);
-  EXPECT_EQ(w->font().pixelSize(), row.fontPixels);
-  EXPECT_EQ(w->font().bold(), row.bold);
-  EXPECT_EQ(w->font().family(), gas::substitutedFamily(QString::fromUtf8(row.face)));
-  if (row.caption) {
-    EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
-  }
+  gas::testing::expectPlacedAsDesigned(*form, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,21 +75,9 @@ TEST_F(LunsettWindowTest, WindowHasItsClientAreaFontAndNoTitle) {
 }
 
 TEST_F(LunsettWindowTest, TabGoesThroughTheFocusableControlsInTheWindowsDesignOrder) {
-  const std::vector<QWidget*> design{form->picB, form->btnEnd, form->btnStart, form->btnBreak,
+  gas::testing::expectTabOrder({form->picB, form->btnEnd, form->btnStart, form->btnBreak,
                                      form->btnRev, form->lblN,   form->txtN,     form->picMsg,
-                                     form->picA,   form->hsbN,   form->cmdSpeed, form->lblClickMouse};
-  std::vector<QWidget*> focusable;
-  for (QWidget* w : design) {
-    if (w->focusPolicy() & Qt::TabFocus) focusable.push_back(w);
-  }
-  ASSERT_GE(focusable.size(), 6u);
-  std::vector<QWidget*> chain;
-  QWidget* w = focusable.front();
-  do {
-    if (std::find(focusable.begin(), focusable.end(), w) != focusable.end()) chain.push_back(w);
-    w = w->nextInFocusChain();
-  } while (w != focusable.front());
-  EXPECT_EQ(chain, focusable);
+                                     form->picA,   form->hsbN,   form->cmdSpeed, form->lblClickMouse});
 }
 
 TEST_F(LunsettWindowTest, BoxIsFixedFromTheMoleculeBoxInterior) {

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRect>
+#include <QString>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "presentation/fonts.h"
+
+// The checks of a window's layout table: each control where the design puts it, in its font, with its
+// caption, and the keyboard focus moving through the controls in the design's order.
+namespace gas::testing {
+
+template <class Window>
+struct ControlRow {
+  const char* name;
+  std::function<QWidget*(Window&)> control;
+  QRect geometry;       // in the parent's pixels
+  const char* caption;  // nullptr: no caption to check
+  int fontPixels;       // point sizes as at 96 dpi
+  bool bold;
+  const char* face;
+};
+
+inline QString captionOf(const QWidget* w) {
+  if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+  if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+  if (const auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+  if (const auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+  return {};
+}
+
+template <class Window>
+void expectPlacedAsDesigned(Window& window, const ControlRow<Window>& row) {
+  const QWidget* w = row.control(window);
+  EXPECT_EQ(w->geometry(), row.geometry);
+  EXPECT_EQ(w->font().pixelSize(), row.fontPixels);
+  EXPECT_EQ(w->font().bold(), row.bold);
+  EXPECT_EQ(w->font().family(), substitutedFamily(QString::fromUtf8(row.face)));
+  if (row.caption) {
+    EXPECT_EQ(captionOf(w), QString::fromUtf8(row.caption));
+  }
+}
+
+// Labels and picture boxes take no keyboard focus; the others follow one another in the design's order.
+inline void expectTabOrder(const std::vector<QWidget*>& design) {
+  std::vector<QWidget*> focusable;
+  for (QWidget* w : design) {
+    if (w->focusPolicy() & Qt::TabFocus) focusable.push_back(w);
+  }
+  ASSERT_GE(focusable.size(), 6u);
+  std::vector<QWidget*> chain;
+  QWidget* w = focusable.front();
+  do {
+    if (std::find(focusable.begin(), focusable.end(), w) != focusable.end()) chain.push_back(w);
+    w = w->nextInFocusChain();
+  } while (w != focusable.front());
+  EXPECT_EQ(chain, focusable);
+}
+
+}  // namespace gas::testing
