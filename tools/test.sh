@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up and runs every test through CTest (window tests run headless), in three builds, each with
+# Sets everything up and runs every test through CTest (window tests run headless), in two builds, each with
 # every warning an error:
-#   build/          the ordinary build (RelWithDebInfo);
-#   build-release/  Release, as the Debian package is built, where GCC's optimizer finds warnings of its own;
+#   build/          Release, as the Debian package is built, where GCC's optimizer finds warnings of its own;
 #                   here the installed tree and the Debian package are made and checked too;
 #   build-sanitize/ AddressSanitizer and UndefinedBehaviorSanitizer, where any report of either fails the
 #                   test that caused it.
@@ -13,8 +12,6 @@ cd "$root/build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
 
 cd "$root"
-for preset in release sanitize; do
-  cmake --preset "$preset" > /dev/null
-  cmake --build --preset "$preset" -j "$(nproc)"
-  ctest --preset "$preset" -j "$(nproc)"
-done
+cmake --preset sanitize > /dev/null
+cmake --build --preset sanitize -j "$(nproc)"
+ctest --preset sanitize -j "$(nproc)"
