@@ -396,7 +396,8 @@ class SpeedDialogClosedUntouched
 // Each opening shows the factor rounded to the dialog's scroll positions (2.5 as 2.51, 4 as 3.98, 7 as
 // 7.08); closing it without a change must not store that rounded value, nor the default.
 TEST_P(SpeedDialogClosedUntouched, LeavesTheFactorAndTheFilesExactlyAsTheyWere) {
-  const auto& [stored, closing] = GetParam();
+  const StoredSpeed& stored = std::get<StoredSpeed>(GetParam());
+  const UntouchedClosing& closing = std::get<UntouchedClosing>(GetParam());
   const test::UnreadableFiles unreadableFiles;
   const QTemporaryDir root;
   const QString program = root.filePath(QStringLiteral("program"));
