@@ -12,6 +12,7 @@ using gas::testing::countPixels;
 using gas::testing::pixelAt;
 
 using ControlRow = gas::testing::ControlRow<BriskenWindow>;
+using PanelRow = gas::testing::PanelRow<BriskenWindow>;
 
 // btnDsp's caption is too long for one line of its button and wraps at the blank, as buttons wrap.
 class BriskenControls : public BriskenWindowTest, public ::testing::WithParamInterface<ControlRow> {};
@@ -39,34 +40,20 @@ INSTANTIATE_TEST_SUITE_P(
                    "メイリオ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct PanelRow {
-  const char* name;
-  std::function<gas::PictureBox*(BriskenWindow&)> panel;
-  QRect geometry;
-  QSize interior;
-  double points;
-};
-
 class BriskenPanels : public BriskenWindowTest, public ::testing::WithParamInterface<PanelRow> {};
 
 TEST_P(BriskenPanels, StandWhereTheyBelongWithTheirFont) {
-  const PanelRow& row = GetParam();
-  gas::PictureBox* box = row.panel(*form);
-  EXPECT_EQ(box->geometry(), row.geometry);
-  EXPECT_EQ(QSize(box->innerWidth(), box->innerHeight()), row.interior);
-  EXPECT_EQ(box->FontName(), gas::kMeiryo);
-  EXPECT_EQ(box->FontSize(), row.points);
-  EXPECT_TRUE(box->FontBold());
+  gas::testing::expectPanelPlacedAsDesigned(*form, GetParam());
 }
 
 // picH(1) shows its prompts at 14 points from the start; picL has no frame.
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, BriskenPanels,
-    ::testing::Values(PanelRow{"picH2", [](BriskenWindow& f) { return f.picH2; }, {3, 3, 228, 219}, {224, 215}, 9.75},
-                      PanelRow{"picL", [](BriskenWindow& f) { return f.picL; }, {3, 223, 227, 32}, {227, 32}, 12},
-                      PanelRow{"picH1", [](BriskenWindow& f) { return f.picH1; }, {2, 254, 234, 219}, {230, 215}, 14},
-                      PanelRow{"picC", [](BriskenWindow& f) { return f.picC; }, {230, 0, 786, 220}, {782, 216}, 14.25},
-                      PanelRow{"picB", [](BriskenWindow& f) { return f.picB; }, {232, 223, 784, 524}, {780, 520}, 14.25}),
+    ::testing::Values(PanelRow{"picH2", [](BriskenWindow& f) { return f.picH2; }, {3, 3, 228, 219}, {224, 215}, 9.75, true},
+                      PanelRow{"picL", [](BriskenWindow& f) { return f.picL; }, {3, 223, 227, 32}, {227, 32}, 12, true},
+                      PanelRow{"picH1", [](BriskenWindow& f) { return f.picH1; }, {2, 254, 234, 219}, {230, 215}, 14, true},
+                      PanelRow{"picC", [](BriskenWindow& f) { return f.picC; }, {230, 0, 786, 220}, {782, 216}, 14.25, true},
+                      PanelRow{"picB", [](BriskenWindow& f) { return f.picB; }, {232, 223, 784, 524}, {780, 520}, 14.25, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BriskenWindowTest, WindowHasItsNameClientAreaFontAndCountBar) {

@@ -10,6 +10,7 @@ namespace corvale::testing {
 namespace {
 
 using ControlRow = gas::testing::ControlRow<CorvaleWindow>;
+using PanelRow = gas::testing::PanelRow<CorvaleWindow>;
 
 class CorvaleControls : public CorvaleWindowTest, public ::testing::WithParamInterface<ControlRow> {};
 
@@ -42,33 +43,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "スピード調整", 16, false, "メイリオ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct PanelRow {
-  const char* name;
-  std::function<gas::PictureBox*(CorvaleWindow&)> panel;
-  QRect geometry;
-  double points;
-  bool bold;
-};
-
 class CorvalePanels : public CorvaleWindowTest, public ::testing::WithParamInterface<PanelRow> {};
 
 TEST_P(CorvalePanels, StandWhereTheyBelongWithTheirFont) {
-  const PanelRow& row = GetParam();
-  gas::PictureBox* box = row.panel(*form);
-  EXPECT_EQ(box->geometry(), row.geometry);
-  EXPECT_EQ(QSize(box->innerWidth(), box->innerHeight()), row.geometry.size() - QSize(4, 4));
-  EXPECT_EQ(box->FontName(), gas::kMeiryo);
-  EXPECT_EQ(box->FontSize(), row.points);
-  EXPECT_EQ(box->FontBold(), row.bold);
+  gas::testing::expectPanelPlacedAsDesigned(*form, GetParam());
 }
 
 // picH shows the instructions at 14 points; its design size is the window's.
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, CorvalePanels,
-    ::testing::Values(PanelRow{"picH", [](CorvaleWindow& f) { return f.picH; }, {2, 3, 229, 462}, 14, false},
-                      PanelRow{"picC", [](CorvaleWindow& f) { return f.picC; }, {235, 3, 778, 214}, 14.25, true},
-                      PanelRow{"picB", [](CorvaleWindow& f) { return f.picB; }, {234, 221, 781, 517}, 20.25, true},
-                      PanelRow{"picM", [](CorvaleWindow& f) { return f.picM; }, {2, 472, 227, 52}, 12, false}),
+    ::testing::Values(PanelRow{"picH", [](CorvaleWindow& f) { return f.picH; }, {2, 3, 229, 462}, {225, 458}, 14, false},
+                      PanelRow{"picC", [](CorvaleWindow& f) { return f.picC; }, {235, 3, 778, 214}, {774, 210}, 14.25, true},
+                      PanelRow{"picB", [](CorvaleWindow& f) { return f.picB; }, {234, 221, 781, 517}, {777, 513}, 20.25, true},
+                      PanelRow{"picM", [](CorvaleWindow& f) { return f.picM; }, {2, 472, 227, 52}, {223, 48}, 12, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CorvaleWindowTest, WindowHasItsClientAreaFontNameAndNoTitle) {

@@ -9,6 +9,7 @@ namespace lunsett::testing {
 namespace {
 
 using ControlRow = gas::testing::ControlRow<LunsettWindow>;
+using PanelRow = gas::testing::PanelRow<LunsettWindow>;
 
 class LunsettControls : public LunsettWindowTest, public ::testing::WithParamInterface<ControlRow> {};
 
@@ -32,25 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "どれかの分子をマウスでクリックして，橙色で表示できます。", 16, false, "メイリオ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct PanelRow {
-  const char* name;
-  std::function<gas::PictureBox*(LunsettWindow&)> panel;
-  QRect geometry;
-  QSize interior;
-  double points;
-  bool bold;
-};
-
 class LunsettPanels : public LunsettWindowTest, public ::testing::WithParamInterface<PanelRow> {};
 
 TEST_P(LunsettPanels, StandWhereTheyBelongWithTheirFont) {
-  const PanelRow& row = GetParam();
-  gas::PictureBox* box = row.panel(*form);
-  EXPECT_EQ(box->geometry(), row.geometry);
-  EXPECT_EQ(QSize(box->innerWidth(), box->innerHeight()), row.interior);
-  EXPECT_EQ(box->FontName(), gas::kMeiryo);
-  EXPECT_EQ(box->FontSize(), row.points);
-  EXPECT_EQ(box->FontBold(), row.bold);
+  gas::testing::expectPanelPlacedAsDesigned(*form, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
