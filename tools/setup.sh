@@ -19,11 +19,12 @@ packages=(
 # The sound tests record what the programs play from a PulseAudio server of their own. A desktop whose sound
 # server is PipeWire is left as it is (PulseAudio beside it would compete for the sound); the tests that need
 # the server are skipped there. The installation and package checks validate desktop entries and AppStream
-# metadata, compute the package's dependencies, read the source archive and run lintian.
+# metadata, compute the package's dependencies (dpkg-shlibdeps, and file, with which CPack finds the binaries),
+# read the source archive and run lintian.
 tests=false
 [ "${1:-}" = "--tests" ] && tests=true
 if $tests; then
-  packages+=(pulseaudio-utils desktop-file-utils appstream dpkg-dev xz-utils lintian)
+  packages+=(pulseaudio-utils desktop-file-utils appstream dpkg-dev file xz-utils lintian)
   dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed' || packages+=(pulseaudio)
 fi
 
