@@ -2,6 +2,7 @@
 #include <QPixmap>
 
 #include "tests/adiabatic/brisken_fixture.h"
+#include "tests/support/reference_pictures.h"
 
 namespace brisken::testing {
 namespace {
@@ -36,6 +37,41 @@ TEST_P(BriskenScreenshots, WindowRendersToAPicture) {
 
 INSTANTIATE_TEST_SUITE_P(States, BriskenScreenshots, ::testing::Values("Demonstration", "RealRun", "Compressed"),
                          [](const auto& info) { return std::string(info.param); });
+
+// A seeded run looks, pixel for pixel, as it did when its reference pictures were made.
+class BriskenReferencePictures : public BriskenScreenshots {
+ protected:
+  void beforeLoad() override { form->reseed(gas::testing::kReferencePictureSeed); }
+};
+
+TEST_P(BriskenReferencePictures, WindowLooksAsItsReferencePicture) {
+  const std::string name = GetParam();
+  drive(name);
+  frames(60);
+  EXPECT_TRUE(gas::testing::matchesReferencePicture(form->grab().toImage(),
+                                                    QStringLiteral("brisken_%1").arg(QString::fromStdString(name))));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, BriskenReferencePictures,
+                         ::testing::Values("Demonstration", "RealRun", "Compressed"),
+                         [](const auto& info) { return std::string(info.param); });
+
+class BriskenStageReferencePictures : public BriskenWindowTest, public ::testing::WithParamInterface<Stage> {
+ protected:
+  void beforeLoad() override { form->reseed(gas::testing::kReferencePictureSeed); }
+};
+
+TEST_P(BriskenStageReferencePictures, WindowLooksAsItsReferencePicture) {
+  reach(GetParam());
+  frames(60);
+  EXPECT_TRUE(gas::testing::matchesReferencePicture(form->grab().toImage(),
+                                                    QStringLiteral("brisken_%1").arg(stageName(GetParam()))));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, BriskenStageReferencePictures,
+                         ::testing::Values(Stage::Compressing, Stage::AtTheBottom, Stage::Expanding,
+                                           Stage::Restarted),
+                         [](const auto& info) { return std::string(stageName(info.param)); });
 
 }  // namespace
 }  // namespace brisken::testing

@@ -2,6 +2,7 @@
 #include <QPixmap>
 
 #include "tests/equilibrium/corvale_fixture.h"
+#include "tests/support/reference_pictures.h"
 
 namespace corvale::testing {
 namespace {
@@ -25,6 +26,34 @@ TEST_F(CorvaleWindowTest, WindowRendersToPicturesThroughARun) {
   click(form->btnDsp);
   finishDisplay();
   save(*form, "current_distribution");
+}
+
+// A seeded run looks, pixel for pixel, as it did when its reference pictures were made.
+class CorvaleReferencePictures : public CorvaleWindowTest {
+ protected:
+  void beforeLoad() override { form->reseed(gas::testing::kReferencePictureSeed); }
+  void expectAsReference(const char* name) {
+    EXPECT_TRUE(gas::testing::matchesReferencePicture(form->grab().toImage(),
+                                                      QStringLiteral("corvale_%1").arg(QLatin1String(name))));
+  }
+};
+
+TEST_F(CorvaleReferencePictures, WindowLooksAsItsReferencePicturesThroughARun) {
+  frames(3);
+  expectAsReference("prepared");
+  click(form->btnStart);
+  frames(3);
+  expectAsReference("initial_distribution");
+  simulate(400);
+  click(form->btnDsp);
+  finishDisplay();
+  expectAsReference("current_distribution");
+  click(form->btnPause);
+  frames(30);
+  expectAsReference("paused");
+  click(form->btnEnd);
+  frames(3);
+  expectAsReference("restarted");
 }
 
 }  // namespace

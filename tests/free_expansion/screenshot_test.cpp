@@ -2,6 +2,7 @@
 #include <QPixmap>
 
 #include "tests/free_expansion/lunsett_fixture.h"
+#include "tests/support/reference_pictures.h"
 
 namespace lunsett::testing {
 namespace {
@@ -22,6 +23,24 @@ TEST_P(LunsettScreenshots, WindowRendersToAPicture) {
 
 INSTANTIATE_TEST_SUITE_P(States, LunsettScreenshots,
                          ::testing::Values(Stage::Demonstration, Stage::Started, Stage::WallBroken),
+                         [](const auto& info) { return std::string(stageName(info.param)); });
+
+// A seeded run looks, pixel for pixel, as it did when its reference pictures were made.
+class LunsettReferencePictures : public LunsettWindowTest, public ::testing::WithParamInterface<Stage> {
+ protected:
+  void beforeLoad() override { form->reseed(gas::testing::kReferencePictureSeed); }
+};
+
+TEST_P(LunsettReferencePictures, WindowLooksAsItsReferencePicture) {
+  reach(GetParam());
+  frames(60);
+  EXPECT_TRUE(gas::testing::matchesReferencePicture(form->grab().toImage(),
+                                                    QStringLiteral("lunsett_%1").arg(stageName(GetParam()))));
+}
+
+INSTANTIATE_TEST_SUITE_P(States, LunsettReferencePictures,
+                         ::testing::Values(Stage::Demonstration, Stage::Started, Stage::WallBroken, Stage::Paused,
+                                           Stage::Reversed, Stage::Restarted),
                          [](const auto& info) { return std::string(stageName(info.param)); });
 
 }  // namespace

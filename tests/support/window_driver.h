@@ -32,8 +32,12 @@ class WindowDriver : public ::testing::Test {
     form->useSpeedSetting(SpeedSetting(settingFolder.path(), settingFolder.path()));
     form->setWallClock([this] { return now; });
     form->setBeep([this] { ++beeps; });
+    beforeLoad();
     form->load();
   }
+
+  // What a fixture does to the window before it loads, such as seeding its random numbers.
+  virtual void beforeLoad() {}
 
   // Lets n frames' worth of wall time pass, one bounded tick at a time.
   void frames(int n) {
