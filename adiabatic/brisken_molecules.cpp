@@ -14,7 +14,7 @@ const gas::MoleculeColours kSelected{{255, 192, 0}, {255, 192, 0}};
 constexpr int kPistonFaceRows = 2;
 }  // namespace
 
-QPoint moleculePixelCentre(const gas::GasState& gas, int k, int piston_px) {
+gas::PixelCentre moleculePixelCentre(const gas::GasState& gas, int k, int piston_px) {
   using gas::nearest, gas::pix_scale, gas::r_pix;
   return {nearest(gas.x[k] / pix_scale) + r_pix - 1, piston_px + r_pix + nearest((gas.LY - gas.y[k]) / pix_scale)};
 }

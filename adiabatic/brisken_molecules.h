@@ -1,23 +1,23 @@
 #pragma once
 
-#include <QPoint>
+
 
 #include "engine/gas_state.h"
-#include "presentation/molecule_display.h"
-#include "presentation/picture_box.h"
+#include "core/molecule_display.h"
+#include "core/picture_box.h"
 
 namespace brisken {
 
 // What Brisken's molecule display remembers between redraws.
 struct MoleculeDisplayState {
   int sel_mol = 0;         // the selected molecule; 0 = none
-  QColor col_back;         // the gas region's background
+  gas::Colour col_back;         // the gas region's background
   int piston_px = 0;       // the piston's offset from the top of the box, in pixels
   int piston_px_prev = 0;  // piston_px at the previous redraw
 };
 
 // Pixel centre of molecule k: y points up from the floor, under the piston piston_px pixels down.
-QPoint moleculePixelCentre(const gas::GasState& gas, int k, int piston_px);
+gas::PixelCentre moleculePixelCentre(const gas::GasState& gas, int k, int piston_px);
 
 // The molecule under a click at pixel (X, Y) of the box, read against the piston of the last redraw.
 int moleculeUnderClick(const gas::GasState& gas, double r, double X, double Y, int piston_px_prev);

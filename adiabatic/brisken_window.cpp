@@ -14,6 +14,7 @@
 #include "engine/piston.h"
 #include "engine/rounding.h"
 #include "presentation/fonts.h"
+#include "presentation/qt_text.h"
 #include "presentation/sounds.h"
 #include "presentation/web_page.h"
 #include "presentation/window_kit.h"
@@ -32,9 +33,9 @@ constexpr double kRangeLine = 4;
 constexpr std::array<double, 6> kSpacedLines{0, 0.8, 1.6, 2.4, 3.2, 4};
 
 // A button in its own face colour.
-void setFaceColour(QPushButton* button, const QColor& colour) {
+void setFaceColour(QPushButton* button, gas::Colour colour) {
   QPalette palette = button->palette();
-  palette.setColor(QPalette::Button, colour);
+  palette.setColor(QPalette::Button, gas::qtColour(colour));
   button->setPalette(palette);
 }
 
@@ -44,7 +45,7 @@ void placeInside(QWidget* label, const gas::ControlRect& at) {
 }
 
 template <std::size_t n>
-void printSpacedLines(gas::TextPanel& panel, const std::array<QString, n>& lines) {
+void printSpacedLines(gas::TextPanel& panel, const std::array<std::string_view, n>& lines) {
   static_assert(n <= kSpacedLines.size());
   for (std::size_t i = 0; i < n; ++i) panel.PrintLine(kSpacedLines[i], lines[i]);
 }
@@ -53,20 +54,21 @@ void printSpacedLines(gas::TextPanel& panel, const std::array<QString, n>& lines
 
 BriskenWindow::BriskenWindow(QWidget* parent)
     : MainWindow(gas::variant(gas::Program::Brisken), kWindowRules, parent),
-      picH2(new gas::PictureBox(this)),
-      picL(new gas::PictureBox(this, gas::PictureBox::Border::None)),
-      picH1(new gas::PictureBox(this)),
+      picH2(new gas::PictureBoxWidget(this)),
+      picL(new gas::PictureBoxWidget(this, gas::PictureBox::Border::None)),
+      picH1(new gas::PictureBoxWidget(this)),
       lblN(gas::makeLabel(this, texts::kCountLabel, layout::lblN, controlFont())),
       btnDsp(gas::makeButton(this, texts::kShowDistribution, layout::btnDsp, controlFont())),
       btnPause(gas::makeButton(this, texts::kCompressExpand, layout::btnPause, controlFont())),
       GetSource(gas::makeLabel(this, texts::kGetSource, layout::GetSource, controlFont())),
-      picC(new gas::PictureBox(this)),
+      picC(new gas::PictureBoxWidget(this)),
       lblMsg(new gas::CaptionLabel(picC)),
-      lblPercent(new gas::CaptionLabel(texts::kFullVolume, picC)),
-      picB(new gas::PictureBox(this)),
-      histogram_(kHistogram, {picH1, picH2}, colours::moleculeBoxBack,
+      lblPercent(new gas::CaptionLabel(gas::qtText(texts::kFullVolume), picC)),
+      picB(new gas::PictureBoxWidget(this)),
+      histogram_(kHistogram, {&picH1->box(), &picH2->box()}, colours::moleculeBoxBack,
                  {.labelLines = [](int z) {
-                    return QStringList{z == 1 ? texts::kInitial : texts::kCurrent, texts::kSpeedDistribution};
+                    return std::vector<std::string>{std::string(z == 1 ? texts::kInitial : texts::kCurrent),
+                                                    std::string(texts::kSpeedDistribution)};
                   },
                   .beforeLabels =
                       [this](int z) {
@@ -98,9 +100,9 @@ BriskenWindow::BriskenWindow(QWidget* parent)
 
   connect(btnPause, &QPushButton::clicked, this, &BriskenWindow::onPistonClicked);
   connect(btnDsp, &QPushButton::clicked, this, &BriskenWindow::onDistributionClicked);
-  connect(picH1, &gas::PictureBox::Click, this, &BriskenWindow::onHistogramPanelClicked);
-  connect(picH2, &gas::PictureBox::Click, this, &BriskenWindow::onHistogramPanelClicked);
-  connect(picB, &gas::PictureBox::MouseDown, this,
+  connect(picH1, &gas::PictureBoxWidget::Click, this, &BriskenWindow::onHistogramPanelClicked);
+  connect(picH2, &gas::PictureBoxWidget::Click, this, &BriskenWindow::onHistogramPanelClicked);
+  connect(picB, &gas::PictureBoxWidget::MouseDown, this,
           [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { onMoleculeBoxPressed(x, y); });
   GetSource->installEventFilter(this);
 }
@@ -108,7 +110,7 @@ BriskenWindow::BriskenWindow(QWidget* parent)
 void BriskenWindow::placeControls() {
   gas::placePanel(picH2, layout::picH2, points::currentPanel, true);
   gas::placePanel(picL, layout::picL, points::captionStrip, true);
-  drawCaptionStrip(*picL);
+  drawCaptionStrip(picL->box());
   gas::placePanel(picH1, layout::picH1, points::panel, true);
 
   gas::place(hsbN, layout::hsbN);
@@ -119,15 +121,15 @@ void BriskenWindow::placeControls() {
   setFaceColour(btnDsp, colours::commandButton);
   setFaceColour(btnPause, colours::commandButton);
 
-  btnStart->setText(texts::kStart);
+  btnStart->setText(gas::qtText(texts::kStart));
   btnStart->setFont(gas::meiryo(points::panel, true));
   gas::place(btnStart, layout::btnStart);
 
-  btnEnd->setText(texts::kRestart);
+  btnEnd->setText(gas::qtText(texts::kRestart));
   btnEnd->setFont(controlFont());
   gas::place(btnEnd, layout::btnEnd);
 
-  cmdSpeed->setText(texts::kSpeed);
+  cmdSpeed->setText(gas::qtText(texts::kSpeed));
   cmdSpeed->setFont(gas::meiryo(points::speedButton));
   gas::place(cmdSpeed, layout::cmdSpeed);
 
@@ -156,8 +158,8 @@ bool BriskenWindow::realRunGoingOn() const { return runState_ == RunState::RealR
 void BriskenWindow::load() {
   // The speed factor, the count box and the scroll bar are set up by the common frame.
   display_.col_back = colours::gasBack;
-  picB->ScalePixels();
-  box_ = {gas::nearest(picB->ScaleWidth()), gas::nearest(picB->ScaleHeight())};
+  picB->box().ScalePixels();
+  box_ = {gas::nearest(picB->box().ScaleWidth()), gas::nearest(picB->box().ScaleHeight())};
   gas::configureBox(gas_, variant(), box_);
   gas_.N = variant().startCount;
 
@@ -173,7 +175,7 @@ void BriskenWindow::prepareRun() {
   histogram_.reset();
   currentDistributionShown_ = false;
   progress_.reset();
-  btnStart->setText(texts::kStart);
+  btnStart->setText(gas::qtText(texts::kStart));
 
   // The piston back at rest at the top, with the molecules placed anew under it.
   loop_.startNewRun(box_, gas_.N, random_, speedFactor());
@@ -181,14 +183,14 @@ void BriskenWindow::prepareRun() {
   display_.piston_px = 0;
   display_.piston_px_prev = 0;
   display_.sel_mol = 0;
-  lblPercent->setCaption(texts::kFullVolume);
+  lblPercent->setCaption(gas::qtText(texts::kFullVolume));
   // A restart in mid-travel leaves no status behind: the piston is at rest now.
   lblMsg->setCaption(QString());
 
   showIntroduction();
   showCountPrompt();
   picL->hide();
-  picH2->setBackColor(gas::buttonFaceColour());
+  picH2->box().setBackColor(gas::buttonFaceColour());
   picH2Text.Cls();
   showMolecules();
 
@@ -204,22 +206,22 @@ void BriskenWindow::prepareRun() {
 
 void BriskenWindow::showIntroduction() {
   picCText.Cls();
-  gas::setScale(*picC, kIntroductionScale);
-  const double size = picC->FontSize();
-  picC->setForeColor(colours::title);
-  picC->setFontSize(size * points::titleGrowth);
-  picCText.PrintLine(kTitleLine, QString(texts::kTitleIndent, QLatin1Char(' ')) + texts::kTitle);
-  picC->setFontSize(size);
-  picC->setForeColor(gas::buttonTextColour());
+  gas::setScale(picC->box(), kIntroductionScale);
+  const double size = picC->box().FontSize();
+  picC->box().setForeColor(colours::title);
+  picC->box().setFontSize(size * points::titleGrowth);
+  picCText.PrintLine(kTitleLine, std::string(texts::kTitleIndent, ' ') + std::string(texts::kTitle));
+  picC->box().setFontSize(size);
+  picC->box().setForeColor(gas::buttonTextColour());
   picCText.PrintLines(kFirstIntroductionLine, texts::kIntroduction);
 }
 
 void BriskenWindow::showCountPrompt() {
-  picH1->setBackColor(gas::buttonFaceColour());
-  picH1->setForeColor(gas::buttonTextColour());
+  picH1->box().setBackColor(gas::buttonFaceColour());
+  picH1->box().setForeColor(gas::buttonTextColour());
   picH1Text.Cls();
-  picH1->setFontSize(points::prompts);
-  gas::setScale(*picH1, kStartPanelScale);
+  picH1->box().setFontSize(points::prompts);
+  gas::setScale(picH1->box(), kStartPanelScale);
   picH1Text.PrintLines(0, texts::kChooseCount);
 }
 
@@ -244,7 +246,7 @@ void BriskenWindow::onStartClicked() {
 
 void BriskenWindow::startRealRun(int count) {
   runState_ = RunState::RealRun;
-  btnStart->setText(texts::kEnd);
+  btnStart->setText(gas::qtText(texts::kEnd));
   btnStart->hide();
   picL->show();
   hsbN->hide();
@@ -254,12 +256,12 @@ void BriskenWindow::startRealRun(int count) {
   btnDsp->setFocus();
 
   picH1Text.Cls();
-  picH1->setFontSize(points::prompts);
+  picH1->box().setFontSize(points::prompts);
   printSpacedLines(picH1Text, texts::kDistributionHere);
 
   // With the same count the demonstration's molecules simply go on as the real run.
   if (count == gas_.N) return;
-  picB->Cls();
+  picB->box().Cls();
   loop_.startNewRun(box_, count, random_, speedFactor());
 }
 
@@ -272,9 +274,9 @@ void BriskenWindow::onPistonClicked() {
   }
   gas::PlayChimes();
   if (gas_.vp < 0) {
-    lblMsg->setCaption(texts::kCompressing);
+    lblMsg->setCaption(gas::qtText(texts::kCompressing));
   } else if (gas_.vp > 0) {
-    lblMsg->setCaption(texts::kExpanding);
+    lblMsg->setCaption(gas::qtText(texts::kExpanding));
   } else {
     lblMsg->setCaption(QString());
   }
@@ -310,12 +312,12 @@ void BriskenWindow::onPistonMoved() {
 }
 
 void BriskenWindow::showPercentage() {
-  const QString text = volumePercentageText(gas_.LY, gas_.LY0);
+  const QString text = gas::qtText(volumePercentageText(gas_.LY, gas_.LY0));
   if (lblPercent->text() != text) lblPercent->setCaption(text);
 }
 
 void BriskenWindow::showMolecules() {
-  brisken::showMolecules(*picB, gas_, display_, runState_ == RunState::Demonstration);
+  brisken::showMolecules(picB->box(), gas_, display_, runState_ == RunState::Demonstration);
 }
 
 void BriskenWindow::stepHistogram() {
@@ -327,9 +329,9 @@ void BriskenWindow::stepHistogram() {
 }
 
 void BriskenWindow::preparePanelForCurrentDistribution() {
-  picH2->setFontSize(points::prompts);
-  picH2->setForeColor(gas::buttonTextColour());
-  gas::setScale(*picH2, kCurrentPanelScale);
+  picH2->box().setFontSize(points::prompts);
+  picH2->box().setForeColor(gas::buttonTextColour());
+  gas::setScale(picH2->box(), kCurrentPanelScale);
   picH2Text.Cls();
   if (firstCommand_) {
     printSpacedLines(picH2Text, texts::kPressToCompress);

@@ -7,10 +7,10 @@
 #include "adiabatic/brisken_molecules.h"
 #include "adiabatic/progress_messages.h"
 #include "presentation/caption_label.h"
-#include "presentation/histogram_panel.h"
+#include "core/histogram_panel.h"
 #include "presentation/main_window.h"
-#include "presentation/picture_box.h"
-#include "presentation/text_panel.h"
+#include "presentation/picture_box_widget.h"
+#include "core/text_panel.h"
 
 namespace brisken {
 
@@ -56,22 +56,22 @@ class BriskenWindow : public gas::MainWindow {
   gas::BoxPixels moleculeBox() const { return box_; }
   int currentHeight() const { return currentHeight_; }
 
-  gas::PictureBox* const picH2;  // the current distribution
-  gas::PictureBox* const picL;   // the caption strip
-  gas::PictureBox* const picH1;  // prompts, then the start distribution
+  gas::PictureBoxWidget* const picH2;  // the current distribution
+  gas::PictureBoxWidget* const picL;   // the caption strip
+  gas::PictureBoxWidget* const picH1;  // prompts, then the start distribution
   QLabel* const lblN;
   QPushButton* const btnDsp;
   QPushButton* const btnPause;
   QLabel* const GetSource;
-  gas::PictureBox* const picC;  // the introduction, with the status and the volume
+  gas::PictureBoxWidget* const picC;  // the introduction, with the status and the volume
   gas::CaptionLabel* const lblMsg;
   gas::CaptionLabel* const lblPercent;
-  gas::PictureBox* const picB;
+  gas::PictureBoxWidget* const picB;
 
   // What the text panels show.
-  gas::TextPanel picCText{*picC};
-  gas::TextPanel picH1Text{*picH1};
-  gas::TextPanel picH2Text{*picH2};
+  gas::TextPanel picCText{picC->box()};
+  gas::TextPanel picH1Text{picH1->box()};
+  gas::TextPanel picH2Text{picH2->box()};
 
  signals:
   // The run loop has come to a redraw: the engine's state is the one a picture would show.
@@ -114,7 +114,7 @@ class BriskenWindow : public gas::MainWindow {
   gas::BoxPixels box_{};
   int currentHeight_ = 0;
   MoleculeDisplayState display_;
-  ProgressMessages progress_{*picB};
+  ProgressMessages progress_{picB->box()};
   gas::HistogramPanel histogram_;
   WebPageOpener openWebPage_;
 };

@@ -2,7 +2,7 @@
 
 #include "adiabatic/brisken_colours.h"
 #include "adiabatic/brisken_texts.h"
-#include "presentation/print_helpers.h"
+#include "core/print_helpers.h"
 
 namespace brisken {
 
@@ -18,11 +18,11 @@ void drawCaptionStrip(gas::PictureBox& picL) {
   double x = kLeftShare * picL.ScaleWidth();
   const double y = kTopShare * picL.ScaleHeight();
   gas::PrintText(picL, x, y, texts::kStripTitle);
-  gas::PrintSymbol(picL, x, y, QStringLiteral("V"));
-  gas::PrintSubscript(picL, x, y, QStringLiteral("x"));
+  gas::PrintSymbol(picL, x, y, "V");
+  gas::PrintSubscript(picL, x, y, "x");
   gas::PrintGothic(picL, x, y, texts::kStripSeparator);
-  gas::PrintSymbol(picL, x, y, QStringLiteral("V"));
-  gas::PrintSubscript(picL, x, y, QStringLiteral("y"));
+  gas::PrintSymbol(picL, x, y, "V");
+  gas::PrintSubscript(picL, x, y, "y");
 }
 
 }  // namespace brisken

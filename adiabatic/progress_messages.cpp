@@ -2,8 +2,8 @@
 
 #include "adiabatic/brisken_texts.h"
 #include "engine/piston.h"
-#include "presentation/print_helpers.h"
-#include "presentation/window_kit.h"
+#include "core/print_helpers.h"
+#include "core/system_colours.h"
 
 namespace brisken {
 
@@ -46,14 +46,14 @@ void ProgressMessages::showDue(const gas::GasState& gas, bool histogramShown) {
   }
 }
 
-void ProgressMessages::print(double yShare, const QString& text) {
-  const QColor saved = picB_.ForeColor();
+void ProgressMessages::print(double yShare, std::string_view text) {
+  const gas::Colour saved = picB_.ForeColor();
   picB_.setForeColor(gas::buttonTextColour());
   double x = kLeftShare * picB_.ScaleWidth();
   // Printed over the piston without wiping a cell around the text: each line is printed once.
   gas::PrintText(picB_, x, yShare * picB_.ScaleHeight(), text);
   picB_.setForeColor(saved);
-  lines_.push_back({yShare, text});
+  lines_.push_back({yShare, std::string(text)});
 }
 
 }  // namespace brisken

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QString>
+#include <string>
+#include <string_view>
 #include <array>
 #include <vector>
 
 #include "engine/gas_state.h"
-#include "presentation/picture_box.h"
+#include "core/picture_box.h"
 
 namespace brisken {
 
@@ -18,7 +19,7 @@ class ProgressMessages {
 
   struct PrintedLine {
     double yShare;  // the line's top as a share of the box's height
-    QString text;
+    std::string text;
   };
 
   explicit ProgressMessages(gas::PictureBox& picB) : picB_(picB) {}
@@ -35,7 +36,7 @@ class ProgressMessages {
   const std::vector<PrintedLine>& lines() const { return lines_; }
 
  private:
-  void print(double yShare, const QString& text);
+  void print(double yShare, std::string_view text);
 
   gas::PictureBox& picB_;
   std::array<bool, 3> printed_{};

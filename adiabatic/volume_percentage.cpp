@@ -8,11 +8,11 @@ namespace {
 constexpr int kRightAlignedDigits = 3;
 }
 
-QString volumePercentageText(double LY, double LY0) {
+std::string volumePercentageText(double LY, double LY0) {
   const int percent = gas::nearest(100 * LY / LY0);
-  QString digits = QString::number(percent);
-  if (digits.size() < kRightAlignedDigits) digits.prepend(QLatin1Char(' '));
-  return digits + QStringLiteral(" %");
+  std::string digits = std::to_string(percent);
+  if (digits.size() < kRightAlignedDigits) digits.insert(digits.begin(), ' ');
+  return digits + " %";
 }
 
 }  // namespace brisken

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/histogram_variant.h"
+#include "core/histogram_variant.h"
 
 namespace corvale {
 

@@ -9,7 +9,7 @@ const gas::MoleculeColours kMolecule{{0, 255, 255}, {0, 255, 255}};
 const gas::MoleculeColours kSelected{{255, 160, 0}, {255, 160, 0}};
 }  // namespace
 
-QPoint moleculePixelCentre(const gas::GasState& gas, int k) {
+gas::PixelCentre moleculePixelCentre(const gas::GasState& gas, int k) {
   using gas::nearest, gas::pix_scale, gas::r_pix;
   return {nearest(gas.x[k] / pix_scale + r_pix - 1), nearest(gas.y[k] / pix_scale + r_pix)};
 }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include <QPoint>
+
 
 #include "engine/gas_state.h"
-#include "presentation/molecule_display.h"
-#include "presentation/picture_box.h"
+#include "core/molecule_display.h"
+#include "core/picture_box.h"
 
 namespace corvale {
 
 using MoleculeDisplayState = gas::ErasingDisplayState;
 
 // Pixel centre of molecule k in the box, y pointing down: the offset is added before rounding.
-QPoint moleculePixelCentre(const gas::GasState& gas, int k);
+gas::PixelCentre moleculePixelCentre(const gas::GasState& gas, int k);
 
 // The molecule under a click at pixel (X, Y) of the box, or 0.
 int moleculeUnderClick(const gas::GasState& gas, double r, double X, double Y);

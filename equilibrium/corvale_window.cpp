@@ -10,7 +10,8 @@
 #include "equilibrium/histogram_labels.h"
 #include "equilibrium/legend.h"
 #include "presentation/fonts.h"
-#include "presentation/print_helpers.h"
+#include "presentation/qt_text.h"
+#include "core/print_helpers.h"
 #include "presentation/sounds.h"
 #include "presentation/window_kit.h"
 
@@ -18,11 +19,11 @@ namespace corvale {
 
 namespace {
 
-const QColor kMoleculeBoxBack{96, 96, 96};
-const QColor kMoleculeBoxFore{0, 255, 255};
-const QColor kTitleColour{0, 0, 221};
-const QColor kMessageColour{0, 0, 255};
-const QColor kBlack{0, 0, 0};
+constexpr gas::Colour kMoleculeBoxBack{96, 96, 96};
+constexpr gas::Colour kMoleculeBoxFore{0, 255, 255};
+constexpr gas::Colour kTitleColour{0, 0, 221};
+constexpr gas::Colour kMessageColour{0, 0, 255};
+constexpr gas::Colour kBlack{0, 0, 0};
 
 // The range message goes on the line below the instructions.
 constexpr double kRangeLine = 4;
@@ -33,17 +34,17 @@ QFont controlFont() { return gas::meiryo(points::control); }
 
 CorvaleWindow::CorvaleWindow(QWidget* parent)
     : MainWindow(gas::variant(gas::Program::Corvale), kWindowRules, parent),
-      picH(new gas::PictureBox(this)),
-      picC(new gas::PictureBox(this)),
-      picB(new gas::PictureBox(this)),
-      picM(new gas::PictureBox(this)),
+      picH(new gas::PictureBoxWidget(this)),
+      picC(new gas::PictureBoxWidget(this)),
+      picB(new gas::PictureBoxWidget(this)),
+      picM(new gas::PictureBoxWidget(this)),
       btnDsp(gas::makeButton(this, texts::kShowDistribution, layout::btnDsp, controlFont())),
       lblN(gas::makeLabel(this, texts::kCountLabel, layout::lblN, gas::meiryo(points::large))),
       btnPause(gas::makeButton(this, texts::kPause, layout::btnPause, controlFont())),
-      Auto(new QGroupBox(texts::kAutomaticDisplay, this)),
-      optOn(new QRadioButton(texts::kOn, Auto)),
-      optOff(new QRadioButton(texts::kOff, Auto)),
-      histogram_(kHistogram, {picH}, kMoleculeBoxBack,
+      Auto(new QGroupBox(gas::qtText(texts::kAutomaticDisplay), this)),
+      optOn(new QRadioButton(gas::qtText(texts::kOn), Auto)),
+      optOff(new QRadioButton(gas::qtText(texts::kOff), Auto)),
+      histogram_(kHistogram, {&picH->box()}, kMoleculeBoxBack,
                  {.labelLines = [this](int z) { return histogramLabel(z, loop_.pairCollisions(), gas_.N); },
                   .beforeLabels = {},
                   .volumeChanged = {}}) {
@@ -62,8 +63,8 @@ CorvaleWindow::CorvaleWindow(QWidget* parent)
 
   connect(btnPause, &QPushButton::clicked, this, [this] { paused_ = !paused_; });
   connect(btnDsp, &QPushButton::clicked, this, [this] { histogram_.request(); });
-  connect(picH, &gas::PictureBox::Click, this, &CorvaleWindow::onHistogramPanelClicked);
-  connect(picB, &gas::PictureBox::MouseDown, this,
+  connect(picH, &gas::PictureBoxWidget::Click, this, &CorvaleWindow::onHistogramPanelClicked);
+  connect(picB, &gas::PictureBoxWidget::MouseDown, this,
           [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { onMoleculeBoxPressed(x, y); });
 }
 
@@ -72,17 +73,17 @@ void CorvaleWindow::placeControls() {
   gas::placePanel(picC, layout::picC, points::synopsis, true);
   gas::placePanel(picB, layout::picB, points::moleculeBox, true, kMoleculeBoxBack, kMoleculeBoxFore);
   gas::placePanel(picM, layout::picM, points::control, false);
-  drawLegend(*picM);
+  drawLegend(picM->box());
 
   gas::place(hsbN, layout::hsbN);
   txtN->setFont(gas::makeFont(gas::kCourierNew, points::countBox, true));
   gas::place(txtN, layout::txtN);
 
-  btnStart->setText(texts::kStart);
+  btnStart->setText(gas::qtText(texts::kStart));
   btnStart->setFont(gas::meiryo(points::large));
   gas::place(btnStart, layout::btnStart);
 
-  btnEnd->setText(texts::kRestart);
+  btnEnd->setText(gas::qtText(texts::kRestart));
   btnEnd->setFont(controlFont());
   gas::place(btnEnd, layout::btnEnd);
 
@@ -95,7 +96,7 @@ void CorvaleWindow::placeControls() {
   gas::place(optOff, layout::optOff);
   optOff->setChecked(true);
 
-  cmdSpeed->setText(texts::kSpeed);
+  cmdSpeed->setText(gas::qtText(texts::kSpeed));
   cmdSpeed->setFont(controlFont());
   gas::place(cmdSpeed, layout::cmdSpeed);
   cmdSpeed->hide();
@@ -105,9 +106,9 @@ void CorvaleWindow::placeControls() {
 }
 
 void CorvaleWindow::load() {
-  display_.col_back = picB->BackColor();
-  picB->ScalePixels();
-  box_ = {gas::nearest(picB->ScaleWidth()), gas::nearest(picB->ScaleHeight())};
+  display_.col_back = picB->box().BackColor();
+  picB->box().ScalePixels();
+  box_ = {gas::nearest(picB->box().ScaleWidth()), gas::nearest(picB->box().ScaleHeight())};
   gas_.N = variant().startCount;
   cmdSpeed->hide();
   show();
@@ -131,7 +132,7 @@ void CorvaleWindow::prepareRun() {
   showInstructions();
   picM->hide();
   hsbN->show();
-  btnStart->setText(texts::kStart);
+  btnStart->setText(gas::qtText(texts::kStart));
   btnStart->show();
   btnStart->setFocus();
   btnEnd->hide();
@@ -141,39 +142,39 @@ void CorvaleWindow::prepareRun() {
 
 void CorvaleWindow::showSynopsis() {
   picCText.Cls();
-  gas::setScale(*picC, kSynopsisScale);
-  const double size = picC->FontSize();
-  picC->setForeColor(kTitleColour);
-  picC->setFontSize(size * points::titleGrowth);
+  gas::setScale(picC->box(), kSynopsisScale);
+  const double size = picC->box().FontSize();
+  picC->box().setForeColor(kTitleColour);
+  picC->box().setFontSize(size * points::titleGrowth);
   double x = kTitleX;
   picCText.PrintText(x, kTitleY, texts::kTitle);
-  picC->setFontSize(size);
-  picC->setForeColor(gas::buttonTextColour());
+  picC->box().setFontSize(size);
+  picC->box().setForeColor(gas::buttonTextColour());
 
-  picCText.PrintLine(1, texts::kCountBefore + QString::number(gas_.N) + texts::kCountAfter);
+  picCText.PrintLine(1, std::string(texts::kCountBefore) + std::to_string(gas_.N) + std::string(texts::kCountAfter));
 
   x = 0;
   picCText.PrintText(x, 2, texts::kSameSpeed);
-  picC->setForeColor(kMessageColour);
+  picC->box().setForeColor(kMessageColour);
   picCText.PrintText(x, 2, texts::kArrow);
-  picC->setForeColor(kBlack);
+  picC->box().setForeColor(kBlack);
   picCText.PrintText(x, 2, texts::kToTheRight);
 
   x = 0;
   picCText.PrintText(x, 3, texts::kAsTimePasses);
-  picC->setForeColor(kTitleColour);
+  picC->box().setForeColor(kTitleColour);
   picCText.PrintText(x, 3, texts::kMaxwell);
-  picC->setForeColor(gas::buttonTextColour());
+  picC->box().setForeColor(gas::buttonTextColour());
   picCText.PrintText(x, 3, texts::kWillItApproach);
 
   picCText.PrintLines(4, texts::kSynopsisRest);
 }
 
 void CorvaleWindow::showInstructions() {
-  picH->setBackColor(gas::buttonFaceColour());
-  picH->setForeColor(gas::buttonTextColour());
-  picH->setFontSize(points::instructions);
-  gas::setScale(*picH, kInstructionScale);
+  picH->box().setBackColor(gas::buttonFaceColour());
+  picH->box().setForeColor(gas::buttonTextColour());
+  picH->box().setFontSize(points::instructions);
+  gas::setScale(picH->box(), kInstructionScale);
   picHText.Cls();
   picHText.PrintLines(0, texts::kChooseCount);
 }
@@ -199,7 +200,7 @@ void CorvaleWindow::onStartClicked() {
   }
   if (*count != gas_.N) {
     gas_.N = *count;
-    picB->Cls();
+    picB->box().Cls();
     loop_.startNewRun(box_, gas_.N, random_, speedFactor());
     display_.drawn.forget();
   }
@@ -210,7 +211,7 @@ void CorvaleWindow::onStartClicked() {
   btnEnd->show();
   btnDsp->show();
   btnDsp->setFocus();
-  btnStart->setText(texts::kEnd);
+  btnStart->setText(gas::qtText(texts::kEnd));
   runState_ = RunState::Running;
   if (optOn->isChecked()) nextDisplayTime_ = wallTime() + kFirstDisplayDelay;
   Auto->hide();
@@ -250,8 +251,8 @@ void CorvaleWindow::onEndClicked() {
 }
 
 void CorvaleWindow::onHistogramPanelClicked() {
-  if (btnStart->isVisibleTo(this) && btnStart->text() == texts::kStart) onStartClicked();
-  if (btnStart->text() == texts::kEnd) {
+  if (btnStart->isVisibleTo(this) && btnStart->text() == gas::qtText(texts::kStart)) onStartClicked();
+  if (btnStart->text() == gas::qtText(texts::kEnd)) {
     histogram_.request();
     btnDsp->setFocus();
   }
@@ -265,6 +266,6 @@ void CorvaleWindow::onMoleculeBoxPressed(double X, double Y) {
   btnDsp->setFocus();
 }
 
-void CorvaleWindow::showMolecules() { corvale::showMolecules(*picB, gas_, display_, kAutoRedraw); }
+void CorvaleWindow::showMolecules() { corvale::showMolecules(picB->box(), gas_, display_, kAutoRedraw); }
 
 }  // namespace corvale

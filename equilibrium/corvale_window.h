@@ -8,10 +8,10 @@
 #include <optional>
 
 #include "equilibrium/corvale_molecules.h"
-#include "presentation/histogram_panel.h"
+#include "core/histogram_panel.h"
 #include "presentation/main_window.h"
-#include "presentation/picture_box.h"
-#include "presentation/text_panel.h"
+#include "presentation/picture_box_widget.h"
+#include "core/text_panel.h"
 
 namespace corvale {
 
@@ -55,10 +55,10 @@ class CorvaleWindow : public gas::MainWindow {
   const MoleculeDisplayState& display() const { return display_; }
   const gas::HistogramPanel& histogram() const { return histogram_; }
 
-  gas::PictureBox* const picH;
-  gas::PictureBox* const picC;
-  gas::PictureBox* const picB;
-  gas::PictureBox* const picM;
+  gas::PictureBoxWidget* const picH;
+  gas::PictureBoxWidget* const picC;
+  gas::PictureBoxWidget* const picB;
+  gas::PictureBoxWidget* const picM;
   QPushButton* const btnDsp;
   QLabel* const lblN;
   QPushButton* const btnPause;
@@ -66,8 +66,8 @@ class CorvaleWindow : public gas::MainWindow {
   QRadioButton* const optOn;
   QRadioButton* const optOff;
 
-  gas::TextPanel picCText{*picC};
-  gas::TextPanel picHText{*picH};
+  gas::TextPanel picCText{picC->box()};
+  gas::TextPanel picHText{picH->box()};
 
  protected:
   void onStartClicked() override;

@@ -1,17 +1,19 @@
 #include "equilibrium/histogram_labels.h"
 
+#include "core/number_text.h"
 #include "equilibrium/corvale_texts.h"
 
 namespace corvale {
 
-QString meanCollisionText(std::int64_t pairCollisions, int N) {
-  return QString::number(static_cast<double>(pairCollisions) / N, 'f', 1);
+std::string meanCollisionText(std::int64_t pairCollisions, int N) {
+  return gas::fixedText(static_cast<double>(pairCollisions) / N, 1);
 }
 
-QStringList histogramLabel(int z, std::int64_t pairCollisions, int N) {
-  if (z == 1) return {texts::kInitial, texts::kSpeedDistribution};
+std::vector<std::string> histogramLabel(int z, std::int64_t pairCollisions, int N) {
+  if (z == 1) return {std::string(texts::kInitial), std::string(texts::kSpeedDistribution)};
   if (pairCollisions == 0) return {};
-  return {texts::kMeanCollisions, texts::kMeanCollisionsIndent + meanCollisionText(pairCollisions, N)};
+  return {std::string(texts::kMeanCollisions),
+          std::string(texts::kMeanCollisionsIndent) + meanCollisionText(pairCollisions, N)};
 }
 
 }  // namespace corvale

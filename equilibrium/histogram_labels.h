@@ -1,17 +1,18 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
+#include <string_view>
+#include <string>
+#include <vector>
 #include <cstdint>
 
 namespace corvale {
 
 // The mean number of pair collisions per molecule with one decimal, rounded, no leading zeros but a 0
 // before the point: 12 shows as "12.0", 0.5 as "0.5", 0.04 as "0.0".
-QString meanCollisionText(std::int64_t pairCollisions, int N);
+std::string meanCollisionText(std::int64_t pairCollisions, int N);
 
 // The histogram's label: the initial distribution is named so; a current one shows the mean collision
 // count, and nothing before the first pair collision.
-QStringList histogramLabel(int z, std::int64_t pairCollisions, int N);
+std::vector<std::string> histogramLabel(int z, std::int64_t pairCollisions, int N);
 
 }  // namespace corvale

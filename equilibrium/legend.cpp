@@ -1,13 +1,13 @@
 #include "equilibrium/legend.h"
 
 #include "equilibrium/corvale_texts.h"
-#include "presentation/print_helpers.h"
+#include "core/print_helpers.h"
 
 namespace corvale {
 
 namespace {
-const QColor kVerticalColour{0, 208, 0};
-const QColor kHorizontalColour{17, 17, 255};
+const gas::Colour kVerticalColour{0, 208, 0};
+const gas::Colour kHorizontalColour{17, 17, 255};
 constexpr double kLeftShare = 0.07;
 constexpr double kTopShare = 0.1;
 constexpr double kGapInAs = 1.1;              // after the title, in widths of "A"
@@ -16,9 +16,9 @@ constexpr double kSecondLineLeftInAs = 12;
 
 void drawLegend(gas::PictureBox& picM) {
   picM.Cls();
-  const QColor titleColour = picM.ForeColor();
-  const double widthOfA = picM.TextWidth(QStringLiteral("A"));
-  const double heightOfA = picM.TextHeight(QStringLiteral("A"));
+  const gas::Colour titleColour = picM.ForeColor();
+  const double widthOfA = picM.TextWidth("A");
+  const double heightOfA = picM.TextHeight("A");
   double x = kLeftShare * picM.ScaleWidth();
   double y = kTopShare * picM.ScaleHeight();
   gas::PrintText(picM, x, y, texts::kLegendTitle);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/picture_box.h"
+#include "core/picture_box.h"
 
 namespace corvale {
 

@@ -1,6 +1,6 @@
 #include "free_expansion/dividing_wall.h"
 
-#include "presentation/molecule_display.h"
+#include "core/molecule_display.h"
 #include "engine/rounding.h"
 
 namespace lunsett {
@@ -12,7 +12,7 @@ constexpr int kWallLineWidth = 1;
 
 int dividingWallPixel(double LXW) { return gas::nearest((LXW + 1) / gas::pix_scale); }
 
-void drawDividingWall(gas::PictureBox& picB, int wall_px, const QColor& buttonFace) {
+void drawDividingWall(gas::PictureBox& picB, int wall_px, gas::Colour buttonFace) {
   const int savedWidth = picB.DrawWidth();
   picB.setDrawWidth(kWallLineWidth);
   const int column = wall_px + kWallColumnOffset;
@@ -20,11 +20,11 @@ void drawDividingWall(gas::PictureBox& picB, int wall_px, const QColor& buttonFa
   picB.setDrawWidth(savedWidth);
 }
 
-void breakDividingWall(gas::PictureBox& picB, int wall_px, const QColor& col_back) {
+void breakDividingWall(gas::PictureBox& picB, int wall_px, gas::Colour col_back) {
   picB.Box(wall_px + 1, 0, wall_px + kWallColumnOffset + 1, picB.innerHeight() - 1, col_back, true);
 }
 
-void wipeLeftChamber(gas::PictureBox& picB, int wall_px, const QColor& col_back) {
+void wipeLeftChamber(gas::PictureBox& picB, int wall_px, gas::Colour col_back) {
   picB.Box(0, 0, wall_px + 1, picB.innerHeight() - 1, col_back, true);
 }
 

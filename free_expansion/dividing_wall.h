@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QColor>
+#include "core/colour.h"
 
-#include "presentation/picture_box.h"
+#include "core/picture_box.h"
 
 namespace lunsett {
 
@@ -12,12 +12,12 @@ namespace lunsett {
 int dividingWallPixel(double LXW);
 
 // The standing wall: one pixel wide, the full height of the box, in the button-face colour.
-void drawDividingWall(gas::PictureBox& picB, int wall_px, const QColor& buttonFace);
+void drawDividingWall(gas::PictureBox& picB, int wall_px, gas::Colour buttonFace);
 
 // The broken wall: the three columns around it painted over in the box's background colour.
-void breakDividingWall(gas::PictureBox& picB, int wall_px, const QColor& col_back);
+void breakDividingWall(gas::PictureBox& picB, int wall_px, gas::Colour col_back);
 
 // The left chamber up to and including the column left of the wall, wiped in the background colour.
-void wipeLeftChamber(gas::PictureBox& picB, int wall_px, const QColor& col_back);
+void wipeLeftChamber(gas::PictureBox& picB, int wall_px, gas::Colour col_back);
 
 }  // namespace lunsett

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QColor>
+#include "core/colour.h"
 
 #include "engine/gas_state.h"
 #include "free_expansion/lunsett_colours.h"
 #include "engine/random_source.h"
-#include "presentation/text_panel.h"
+#include "core/text_panel.h"
 
 namespace lunsett {
 
@@ -30,8 +30,8 @@ class FractionGraph {
   // Share of molecules 1..N whose centre is strictly left of LXW; a centre on the line counts as right.
   static double fractionOnTheLeft(const gas::GasState& gas);
 
-  QColor col_back;                   // the molecule box's background, which the graph takes over
-  QColor col_graph = colours::gold;  // line colour of later segments
+  gas::Colour col_back;                   // the molecule box's background, which the graph takes over
+  gas::Colour col_graph = colours::gold;  // line colour of later segments
   bool graph_reset = true;           // the next sample wipes the panel and starts a new curve
   double t_last = 0;                 // time and fraction of the last plotted point
   double f_last = 0;

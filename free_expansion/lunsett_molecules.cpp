@@ -5,12 +5,12 @@
 namespace lunsett {
 
 namespace {
-const QColor kMoleculeColour{0, 255, 255};
-const QColor kDemonstrationColour{255, 0, 255};
+const gas::Colour kMoleculeColour{0, 255, 255};
+const gas::Colour kDemonstrationColour{255, 0, 255};
 const gas::MoleculeColours kSelected{{255, 128, 0}, {255, 255, 0}};
 }  // namespace
 
-QPoint moleculePixelCentre(const gas::GasState& gas, int k) {
+gas::PixelCentre moleculePixelCentre(const gas::GasState& gas, int k) {
   using gas::nearest, gas::pix_scale, gas::r_pix;
   return {nearest(gas.x[k] / pix_scale) + r_pix - 1, nearest(gas.y[k] / pix_scale) + r_pix - 1};
 }
@@ -23,7 +23,7 @@ int moleculeUnderClick(const gas::GasState& gas, double r, double X, double Y) {
 void showMolecules(gas::PictureBox& picB, const gas::GasState& gas, MoleculeDisplayState& state, bool twoPassMode,
                    bool demonstrationRun, const std::function<void()>& drawWall) {
   if (drawWall) drawWall();
-  const QColor& unselected = !twoPassMode && demonstrationRun ? kDemonstrationColour : kMoleculeColour;
+  gas::Colour unselected = !twoPassMode && demonstrationRun ? kDemonstrationColour : kMoleculeColour;
   gas::redrawMolecules(
       picB, state.drawn, state.col_back, gas.N, [&gas](int k) { return moleculePixelCentre(gas, k); },
       [&](int k) { return k == state.sel_mol ? kSelected : gas::MoleculeColours{unselected, unselected}; });

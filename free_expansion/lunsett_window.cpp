@@ -10,6 +10,7 @@
 #include "free_expansion/vacuum_label.h"
 #include "engine/rounding.h"
 #include "presentation/fonts.h"
+#include "presentation/qt_text.h"
 #include "presentation/sounds.h"
 #include "presentation/window_kit.h"
 
@@ -29,9 +30,9 @@ constexpr double kTitleLine = -0.5;
 
 LunsettWindow::LunsettWindow(QWidget* parent)
     : MainWindow(gas::variant(gas::Program::Lunsett), kWindowRules, parent),
-      picA(new gas::PictureBox(this)),
-      picMsg(new gas::PictureBox(this)),
-      picB(new gas::PictureBox(this)),
+      picA(new gas::PictureBoxWidget(this)),
+      picMsg(new gas::PictureBoxWidget(this)),
+      picB(new gas::PictureBoxWidget(this)),
       lblN(gas::makeLabel(this, texts::kCountLabel, layout::lblN, controlFont())),
       btnBreak(gas::makeButton(this, texts::kBreakWall, layout::btnBreak, controlFont())),
       btnRev(gas::makeButton(this, texts::kReverse, layout::btnRev, controlFont())),
@@ -62,8 +63,8 @@ LunsettWindow::LunsettWindow(QWidget* parent)
 
   connect(btnBreak, &QPushButton::clicked, this, &LunsettWindow::onBreakClicked);
   connect(btnRev, &QPushButton::clicked, this, &LunsettWindow::onReverseClicked);
-  connect(picMsg, &gas::PictureBox::Click, this, &LunsettWindow::onMessagePanelClicked);
-  connect(picB, &gas::PictureBox::MouseDown, this,
+  connect(picMsg, &gas::PictureBoxWidget::Click, this, &LunsettWindow::onMessagePanelClicked);
+  connect(picB, &gas::PictureBoxWidget::MouseDown, this,
           [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { onMoleculeBoxPressed(x, y); });
 }
 
@@ -76,17 +77,17 @@ void LunsettWindow::placeControls() {
   gas::place(txtN, layout::txtN);
   gas::place(hsbN, layout::hsbN);
 
-  btnStart->setText(texts::kStart);
+  btnStart->setText(gas::qtText(texts::kStart));
   btnStart->setFont(controlFont());
   gas::place(btnStart, layout::btnStart);
 
   btnRev->hide();
 
-  btnEnd->setText(texts::kRestart);
+  btnEnd->setText(gas::qtText(texts::kRestart));
   btnEnd->setFont(controlFont());
   gas::place(btnEnd, layout::btnEnd);
 
-  cmdSpeed->setText(texts::kSpeed);
+  cmdSpeed->setText(gas::qtText(texts::kSpeed));
   cmdSpeed->setFont(controlFont());
   gas::place(cmdSpeed, layout::cmdSpeed);
 
@@ -104,11 +105,11 @@ bool LunsettWindow::realRunGoingOn() const {
 
 void LunsettWindow::load() {
   // The speed factor, the count box and the scroll bar are set up by the common frame.
-  display_.col_back = picB->BackColor();
+  display_.col_back = picB->box().BackColor();
   graph_.col_back = display_.col_back;
 
-  picB->ScalePixels();
-  box_ = {gas::nearest(picB->ScaleWidth()), gas::nearest(picB->ScaleHeight())};
+  picB->box().ScalePixels();
+  box_ = {gas::nearest(picB->box().ScaleWidth()), gas::nearest(picB->box().ScaleHeight())};
   gas::configureBox(gas_, variant(), box_);
   wall_px_ = dividingWallPixel(gas_.LXW);
   gas_.N = variant().startCount;
@@ -133,33 +134,33 @@ void LunsettWindow::showDemonstrationScreen() {
   needsPlacement_ = true;
   runState_ = RunState::Idle;
 
-  picB->Cls();
-  printVacuumLabel(*picB);
+  picB->box().Cls();
+  printVacuumLabel(picB->box());
 
   hsbN->show();
   btnStart->show();
-  btnStart->setText(texts::kStart);
+  btnStart->setText(gas::qtText(texts::kStart));
 
   picMsgText.Cls();
   picMsg->show();
-  gas::setScale(*picMsg, kMessageScale);
+  gas::setScale(picMsg->box(), kMessageScale);
   picMsgText.PrintLines(0, texts::kChooseCount);
 }
 
 void LunsettWindow::showSynopsis() {
-  picA->setBackColor(gas::buttonFaceColour());
+  picA->box().setBackColor(gas::buttonFaceColour());
   picAText.Cls();
-  gas::setScale(*picA, kSynopsisScale);
+  gas::setScale(picA->box(), kSynopsisScale);
 
-  const double size = picA->FontSize();
-  picA->setForeColor(colours::title);
-  picA->setFontSize(size * points::titleGrowth);
+  const double size = picA->box().FontSize();
+  picA->box().setForeColor(colours::title);
+  picA->box().setFontSize(size * points::titleGrowth);
   double x = 0;
-  picAText.PrintText(x, kTitleLine, QString(texts::kTitleIndent, QLatin1Char(' ')) + texts::kTitle);
-  picA->setFontSize(size);
-  picA->setForeColor(gas::buttonTextColour());
+  picAText.PrintText(x, kTitleLine, std::string(texts::kTitleIndent, ' ') + std::string(texts::kTitle));
+  picA->box().setFontSize(size);
+  picA->box().setForeColor(gas::buttonTextColour());
 
-  picAText.PrintLine(1, texts::kSynopsisCountBefore + QString::number(gas_.N) + texts::kSynopsisCountAfter);
+  picAText.PrintLine(1, std::string(texts::kSynopsisCountBefore) + std::to_string(gas_.N) + std::string(texts::kSynopsisCountAfter));
   picAText.PrintLines(2, texts::kSynopsisRest);
 }
 
@@ -186,19 +187,19 @@ void LunsettWindow::startRealRun(int count) {
   picMsgText.PrintLines(0, texts::kBreakToExpand);
 
   // Wipes the lines under the title and keeps the title.
-  picAText.FillBox(0, kFirstSynopsisLine, picA->ScaleWidth(), picA->ScaleHeight(), gas::buttonFaceColour());
+  picAText.FillBox(0, kFirstSynopsisLine, picA->box().ScaleWidth(), picA->box().ScaleHeight(), gas::buttonFaceColour());
   picAText.PrintLines(kFirstSynopsisLine, texts::kGraphAnnouncement);
 
   btnBreak->setFont(gas::meiryo(points::wallButton));
-  btnBreak->setText(texts::kBreakWall);
+  btnBreak->setText(gas::qtText(texts::kBreakWall));
   btnBreak->show();
   btnBreak->setFocus();
 
   display_.drawn.no_erase = false;
-  wipeLeftChamber(*picB, wall_px_, display_.col_back);
+  wipeLeftChamber(picB->box(), wall_px_, display_.col_back);
   drawDividingWall();
 
-  btnStart->setText(texts::kEnd);
+  btnStart->setText(gas::qtText(texts::kEnd));
   runState_ = RunState::Started;
   hsbN->hide();
 
@@ -248,10 +249,10 @@ void LunsettWindow::onBreakClicked() {
 
   btnEnd->show();
   btnBreak->setFont(gas::meiryo(points::wallButton));
-  btnBreak->setText(texts::kPause);
+  btnBreak->setText(gas::qtText(texts::kPause));
   btnRev->show();
 
-  picMsg->setFontSize(points::messageAfterBreak);
+  picMsg->box().setFontSize(points::messageAfterBreak);
   picMsgText.Cls();
   picMsgText.PrintLines(0, texts::kReverseExplained);
 }
@@ -288,14 +289,14 @@ void LunsettWindow::onMoleculeBoxPressed(double X, double Y) {
 void LunsettWindow::showMolecules() {
   std::function<void()> drawWall;
   if (!wallBroken_) drawWall = [this] { drawDividingWall(); };
-  lunsett::showMolecules(*picB, gas_, display_, kAutoRedraw, runState_ == RunState::Demonstration, drawWall);
+  lunsett::showMolecules(picB->box(), gas_, display_, kAutoRedraw, runState_ == RunState::Demonstration, drawWall);
 }
 
-void LunsettWindow::drawDividingWall() { lunsett::drawDividingWall(*picB, wall_px_, gas::buttonFaceColour()); }
+void LunsettWindow::drawDividingWall() { lunsett::drawDividingWall(picB->box(), wall_px_, gas::buttonFaceColour()); }
 
 void LunsettWindow::breakDividingWall() {
-  lunsett::breakDividingWall(*picB, wall_px_, display_.col_back);
-  wipeVacuumLabel(*picB, display_.col_back);
+  lunsett::breakDividingWall(picB->box(), wall_px_, display_.col_back);
+  wipeVacuumLabel(picB->box(), display_.col_back);
 }
 
 }  // namespace lunsett

@@ -9,8 +9,8 @@
 #include "free_expansion/fraction_graph.h"
 #include "free_expansion/lunsett_molecules.h"
 #include "presentation/main_window.h"
-#include "presentation/picture_box.h"
-#include "presentation/text_panel.h"
+#include "presentation/picture_box_widget.h"
+#include "core/text_panel.h"
 
 namespace lunsett {
 
@@ -56,17 +56,17 @@ class LunsettWindow : public gas::MainWindow {
   gas::BoxPixels moleculeBox() const { return box_; }
   int wallPixel() const { return wall_px_; }
 
-  gas::PictureBox* const picA;
-  gas::PictureBox* const picMsg;
-  gas::PictureBox* const picB;
+  gas::PictureBoxWidget* const picA;
+  gas::PictureBoxWidget* const picMsg;
+  gas::PictureBoxWidget* const picB;
   QLabel* const lblN;
   QPushButton* const btnBreak;
   QPushButton* const btnRev;
   QLabel* const lblClickMouse;
 
   // What the two text panels show.
-  gas::TextPanel picAText{*picA};
-  gas::TextPanel picMsgText{*picMsg};
+  gas::TextPanel picAText{picA->box()};
+  gas::TextPanel picMsgText{picMsg->box()};
 
   // The main window's persistent-drawing flag: off, so that every molecule is drawn in the same redraw
   // mode, magenta in the idle demonstration run.

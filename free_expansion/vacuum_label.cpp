@@ -2,7 +2,7 @@
 
 #include "free_expansion/lunsett_layout.h"
 #include "free_expansion/lunsett_texts.h"
-#include "presentation/print_helpers.h"
+#include "core/print_helpers.h"
 
 namespace lunsett {
 
@@ -21,7 +21,7 @@ void printVacuumLabel(gas::PictureBox& picB) {
   gas::PrintAt(picB, x, labelTop(picB), texts::kVacuum);
 }
 
-void wipeVacuumLabel(gas::PictureBox& picB, const QColor& col_back) {
+void wipeVacuumLabel(gas::PictureBox& picB, gas::Colour col_back) {
   const double left = labelLeft(picB) - kEdgePixels;
   const double right = labelLeft(picB) + picB.TextWidth(texts::kVacuum) + kEdgePixels;
   const double top = labelTop(picB);

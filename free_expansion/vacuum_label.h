@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QColor>
+#include "core/colour.h"
 
-#include "presentation/picture_box.h"
+#include "core/picture_box.h"
 
 namespace lunsett {
 
@@ -10,6 +10,6 @@ namespace lunsett {
 void printVacuumLabel(gas::PictureBox& picB);
 
 // The label wiped in the background colour: once the wall is broken the chamber is no longer empty.
-void wipeVacuumLabel(gas::PictureBox& picB, const QColor& col_back);
+void wipeVacuumLabel(gas::PictureBox& picB, gas::Colour col_back);
 
 }  // namespace lunsett

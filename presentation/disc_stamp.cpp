@@ -57,9 +57,9 @@ std::vector<Span> rasteriseDisc(int r, int scale) {
 
 }  // namespace
 
-QRect drawDiscs(QImage& image, const std::vector<Disc>& discs, int r) {
+QRect drawDiscs(QImage& image, const std::vector<StampedDisc>& discs, int r) {
   QRect changed;
-  for (const Disc& disc : discs) {
+  for (const StampedDisc& disc : discs) {
     changed |= QRect(disc.centre - QPoint(r + kMargin, r + kMargin), QSize(2, 2) * (r + kMargin));
   }
   const qreal density = image.devicePixelRatio();
@@ -67,7 +67,7 @@ QRect drawDiscs(QImage& image, const std::vector<Disc>& discs, int r) {
   // A fractional density puts centres between device pixels, where a stamp would not match the circle.
   if (scale != density || image.format() != QImage::Format_RGB32) {
     QPainter painter(&image);
-    for (const Disc& disc : discs) paintDisc(painter, disc.centre, r, disc.fill, disc.outline);
+    for (const StampedDisc& disc : discs) paintDisc(painter, disc.centre, r, disc.fill, disc.outline);
     return changed;
   }
   const std::vector<Span> spans = rasteriseDisc(r, scale);
@@ -75,7 +75,7 @@ QRect drawDiscs(QImage& image, const std::vector<Disc>& discs, int r) {
   const int height = image.height();
   const qsizetype stride = image.bytesPerLine();
   uchar* const bits = image.bits();
-  for (const Disc& disc : discs) {
+  for (const StampedDisc& disc : discs) {
     const int left = (disc.centre.x() - r - kMargin) * scale;
     const int top = (disc.centre.y() - r - kMargin) * scale;
     const QRgb fill = disc.fill.rgb();

@@ -9,7 +9,7 @@
 namespace gas {
 
 // A filled circle around a whole-pixel centre, with its own fill and outline colours.
-struct Disc {
+struct StampedDisc {
   QPoint centre;
   QColor fill;
   QColor outline;
@@ -20,6 +20,6 @@ struct Disc {
 // that the same disc in the background colour still erases it. The circle is rasterised once and stamped
 // at every centre, which keeps hundreds of molecules per frame cheap. Returns the area it may have changed,
 // in logical pixels.
-QRect drawDiscs(QImage& image, const std::vector<Disc>& discs, int r);
+QRect drawDiscs(QImage& image, const std::vector<StampedDisc>& discs, int r);
 
 }  // namespace gas

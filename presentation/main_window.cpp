@@ -7,6 +7,8 @@
 
 #include "engine/rounding.h"
 #include "presentation/count_text.h"
+#include "presentation/qt_text.h"
+#include "presentation/window_kit.h"
 #include "presentation/key_codes.h"
 #include "presentation/speed_dialog.h"
 #include "presentation/window_layout.h"
@@ -20,7 +22,7 @@ const QString kSpeedCaption = QStringLiteral("スピード調整");
 // The count refused at start: lower limit, "～", upper limit, "に限ります。".
 const QString kRangeTo = QStringLiteral("～");
 const QString kRangeLimited = QStringLiteral("に限ります。");
-const QColor kRangeColour{0, 0, 255};
+constexpr Colour kRangeColour{0, 0, 255};
 
 constexpr int kCountSmallChange = 1;
 constexpr int kCountLargeChange = 10;
@@ -82,9 +84,9 @@ void MainWindow::setWallClock(Clock clock) {
 
 void MainWindow::refuseCount(TextPanel& panel, double line) {
   PictureBox& box = panel.box();
-  const QColor textColour = box.ForeColor();
+  const Colour textColour = box.ForeColor();
   box.setForeColor(kRangeColour);
-  panel.PrintLine(line, QString::number(kMinMolecules) + kRangeTo + QString::number(kMaxMolecules) + kRangeLimited);
+  panel.PrintLine(line, coreText(QString::number(kMinMolecules) + kRangeTo + QString::number(kMaxMolecules) + kRangeLimited));
   if (refusalSound_) refusalSound_();
   box.setForeColor(textColour);
 }

@@ -14,7 +14,7 @@
 #include "engine/run_loop.h"
 #include "presentation/frame_clock.h"
 #include "presentation/speed_setting.h"
-#include "presentation/text_panel.h"
+#include "core/text_panel.h"
 #include "presentation/window_rules.h"
 
 class QKeyEvent;

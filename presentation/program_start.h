@@ -5,6 +5,7 @@
 #include "presentation/fonts.h"
 #include "presentation/main_window.h"
 #include "presentation/qt_translations.h"
+#include "presentation/window_kit.h"
 
 namespace gas {
 
@@ -15,6 +16,7 @@ template <typename Window>
 int runProgram(int argc, char** argv) {
   QApplication app(argc, argv);
   installFontSubstitutions();
+  adoptPlatformColours();
   installQtJapaneseTexts(app);
   Window window;
   QObject::connect(&window, &MainWindow::programEnded, &app, &QApplication::quit);

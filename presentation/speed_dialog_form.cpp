@@ -6,6 +6,7 @@
 
 #include "engine/rounding.h"
 #include "presentation/fonts.h"
+#include "presentation/qt_text.h"
 #include "presentation/speed_setting.h"
 #include "presentation/window_kit.h"
 
@@ -22,7 +23,7 @@ constexpr ControlRect kSlower = twips(600, 1515, 450, 345);
 constexpr double kDialogFontPoints = 12;
 constexpr double kEndLabelFontPoints = 11.25;
 constexpr double kValueFontPoints = 14.25;
-const QColor kEndLabelColor{0, 0, 192};
+constexpr Colour kEndLabelColor{0, 0, 192};
 
 // The instructions' user scale, and their lines in it.
 constexpr double kScaleLeft = -1, kScaleTop = 0.5, kScaleRight = 30, kScaleBottom = 6;
@@ -43,7 +44,7 @@ constexpr double kCaptionUnit = 0.01;
 
 constexpr int kSignificantDigits = 15;
 
-QLabel* endLabel(QWidget* parent, const QString& caption, const ControlRect& at) {
+QLabel* endLabel(QWidget* parent, std::string_view caption, const ControlRect& at) {
   QLabel* label = makeLabel(parent, caption, at, meiryo(kEndLabelFontPoints));
   setTextColour(label, kEndLabelColor);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -57,8 +58,8 @@ SpeedDialog::SpeedDialog(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("描画スピードの調整"));
   setFixedSize(kClient.width, kClient.height);
 
-  surface = new PictureBox(this, PictureBox::Border::None);
-  surface->setBackColor(buttonFaceColour());
+  surface = new PictureBoxWidget(this, PictureBox::Border::None);
+  surface->box().setBackColor(buttonFaceColour());
   place(surface, kClient);
 
   // Created in their tab order; only the scroll bar takes the keyboard focus.
@@ -77,8 +78,8 @@ SpeedDialog::SpeedDialog(QWidget* parent) : QDialog(parent) {
   lblSpeedValue->setFont(makeFont(kCourierNew, kValueFontPoints, true));
   lblSpeedValue->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  Label1 = endLabel(this, QStringLiteral("速く"), kFaster);
-  Label2 = endLabel(this, QStringLiteral("遅く"), kSlower);
+  Label1 = endLabel(this, "速く", kFaster);
+  Label2 = endLabel(this, "遅く", kSlower);
 
   connect(hsbSpeed, &QScrollBar::valueChanged, this, &SpeedDialog::onSpeedBarChanged);
   connect(hsbSpeed, &QScrollBar::sliderMoved, this, &SpeedDialog::onSpeedBarDragged);
@@ -94,17 +95,16 @@ void SpeedDialog::buildContents() {
   hsbSpeed->setPageStep(kLargeChange);
 
   setFont(makeFont(kMeiryo, kDialogFontPoints));
-  surface->setFontName(kMeiryo);
-  surface->setFontSize(kDialogFontPoints);
-  surface->Scale(kScaleLeft, kScaleTop, kScaleRight, kScaleBottom);
+  surface->box().setFont({kMeiryo, kDialogFontPoints, false, false});
+  surface->box().Scale(kScaleLeft, kScaleTop, kScaleRight, kScaleBottom);
   const QString instructions[] = {QStringLiteral("下のスクロールバーによりスピードを"),
                                   QStringLiteral("調整して下さい。"),
                                   QStringLiteral("この調節は，再実行後に有効になります。")};
   double line = 1;
   for (const QString& text : instructions) {
-    surface->setCurrentX(kInstructionX);
-    surface->setCurrentY(line++);
-    surface->Print(text);
+    surface->box().setCurrentX(kInstructionX);
+    surface->box().setCurrentY(line++);
+    surface->box().Print(coreText(text));
   }
 }
 

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "presentation/caption_label.h"
-#include "presentation/picture_box.h"
+#include "presentation/picture_box_widget.h"
 
 namespace gas {
 
@@ -29,7 +29,7 @@ class SpeedDialog : public QDialog {
   const QString& resultText() const { return resultText_; }
 
   // The window's own drawing surface, behind the controls, that carries the instructions.
-  PictureBox* surface;
+  PictureBoxWidget* surface;
   QScrollBar* hsbSpeed;
   CaptionLabel* lblSpeedValue;
   QLabel* Label1;

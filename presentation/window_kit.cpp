@@ -7,35 +7,34 @@
 #include <QTextLayout>
 
 #include "presentation/fonts.h"
+#include "presentation/qt_text.h"
 
 namespace gas {
 
 void place(QWidget* widget, const ControlRect& at) { widget->setGeometry(at.left, at.top, at.width, at.height); }
 
-void place(PictureBox* box, const ControlRect& at) { box->place(at.left, at.top, at.width, at.height); }
+void place(PictureBoxWidget* box, const ControlRect& at) { box->place(at); }
 
-void placePanel(PictureBox* box, const ControlRect& at, double points, bool bold, const QColor& back,
-                const QColor& fore) {
-  place(box, at);
-  box->setFontName(kMeiryo);
-  box->setFontSize(points);
-  box->setFontBold(bold);
-  box->setBackColor(back);
-  box->setForeColor(fore);
-  box->Cls();
+void placePanel(PictureBoxWidget* widget, const ControlRect& at, double points, bool bold, Colour back, Colour fore) {
+  place(widget, at);
+  PictureBox& box = widget->box();
+  box.setFont({kMeiryo, points, bold, false});
+  box.setBackColor(back);
+  box.setForeColor(fore);
+  box.Cls();
 }
 
 QFont meiryo(double points, bool bold) { return makeFont(kMeiryo, points, bold); }
 
-QPushButton* makeButton(QWidget* parent, const QString& caption, const ControlRect& at, const QFont& font) {
-  auto* button = new QPushButton(caption, parent);
+QPushButton* makeButton(QWidget* parent, std::string_view caption, const ControlRect& at, const QFont& font) {
+  auto* button = new QPushButton(qtText(caption), parent);
   button->setFont(font);
   place(button, at);
   return button;
 }
 
-QLabel* makeLabel(QWidget* parent, const QString& caption, const ControlRect& at, const QFont& font) {
-  auto* label = new QLabel(caption, parent);
+QLabel* makeLabel(QWidget* parent, std::string_view caption, const ControlRect& at, const QFont& font) {
+  auto* label = new QLabel(qtText(caption), parent);
   label->setFont(font);
   place(label, at);
   return label;
@@ -60,9 +59,9 @@ void wrapCaption(QPushButton* button) {
   button->setText(lines.join(QLatin1Char('\n')));
 }
 
-void setTextColour(QWidget* label, const QColor& colour) {
+void setTextColour(QWidget* label, Colour colour) {
   QPalette colours = label->palette();
-  colours.setColor(QPalette::WindowText, colour);
+  colours.setColor(QPalette::WindowText, qtColour(colour));
   label->setPalette(colours);
 }
 
@@ -79,8 +78,9 @@ void setTabOrder(std::initializer_list<QWidget*> order) {
   }
 }
 
-QColor buttonFaceColour() { return QGuiApplication::palette().color(QPalette::Button); }
-
-QColor buttonTextColour() { return QGuiApplication::palette().color(QPalette::ButtonText); }
+void adoptPlatformColours() {
+  const QPalette palette = QGuiApplication::palette();
+  setSystemColours({coreColour(palette.color(QPalette::Button)), coreColour(palette.color(QPalette::ButtonText))});
+}
 
 }  // namespace gas

@@ -86,7 +86,7 @@ class BriskenWindowTest : public gas::testing::WindowDriver<BriskenWindow> {
   }
 
   QColor moleculeCentreColour(int k) const {
-    const QPoint centre = moleculePixelCentre(gas(), k, form->display().piston_px_prev);
+    const QPoint centre = gas::testing::toPoint(moleculePixelCentre(gas(), k, form->display().piston_px_prev));
     return gas::testing::pixelAt(*form->picB, centre.x(), centre.y());
   }
 

@@ -77,7 +77,7 @@ TEST_F(BriskenWindowTest, ColoursOfTheButtonsLabelsAndMoleculeBox) {
   EXPECT_EQ(form->GetSource->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
   EXPECT_EQ(form->GetSource->palette().color(QPalette::WindowText),
             QApplication::palette().color(QPalette::WindowText));
-  EXPECT_EQ(form->picB->BackColor(), QColor(96, 96, 96));
+  EXPECT_EQ(form->picB->box().BackColor(), QColor(96, 96, 96));
 }
 
 TEST_F(BriskenWindowTest, TabGoesThroughTheFocusableControlsInTheWindowsDesignOrder) {
@@ -115,10 +115,10 @@ TEST_F(BriskenWindowTest, IntroductionNamesTheExperimentAndPromptsForTheCount) {
     EXPECT_EQ(c.colour(line), QApplication::palette().color(QPalette::ButtonText));
     EXPECT_DOUBLE_EQ(c.fontSize(line), 14.25);
   }
-  EXPECT_DOUBLE_EQ(form->picC->ScaleLeft(), -3);
-  EXPECT_DOUBLE_EQ(form->picC->ScaleTop(), -1);
-  EXPECT_DOUBLE_EQ(form->picC->ScaleWidth(), 63);
-  EXPECT_DOUBLE_EQ(form->picC->ScaleHeight(), 8.2);
+  EXPECT_DOUBLE_EQ(form->picC->box().ScaleLeft(), -3);
+  EXPECT_DOUBLE_EQ(form->picC->box().ScaleTop(), -1);
+  EXPECT_DOUBLE_EQ(form->picC->box().ScaleWidth(), 63);
+  EXPECT_DOUBLE_EQ(form->picC->box().ScaleHeight(), 8.2);
 
   const gas::TextPanel& h1 = form->picH1Text;
   const char* const prompts[] = {"気体分子の個数を", "指定して，", "開始ボタンを", "押して下さい。"};
@@ -128,9 +128,9 @@ TEST_F(BriskenWindowTest, IntroductionNamesTheExperimentAndPromptsForTheCount) {
   }
   EXPECT_EQ(pixelAt(*form->picH1, 2, 200), QApplication::palette().color(QPalette::Button));
   EXPECT_EQ(pixelAt(*form->picH2, 2, 200), QApplication::palette().color(QPalette::Button));
-  EXPECT_DOUBLE_EQ(form->picH1->ScaleLeft(), -0.5);
-  EXPECT_DOUBLE_EQ(form->picH1->ScaleWidth(), 13);
-  EXPECT_DOUBLE_EQ(form->picH1->ScaleHeight(), 6.3);
+  EXPECT_DOUBLE_EQ(form->picH1->box().ScaleLeft(), -0.5);
+  EXPECT_DOUBLE_EQ(form->picH1->box().ScaleWidth(), 13);
+  EXPECT_DOUBLE_EQ(form->picH1->box().ScaleHeight(), 6.3);
 }
 
 TEST_F(BriskenWindowTest, CaptionStripNamesTheVelocityComponentsInDarkBlue) {

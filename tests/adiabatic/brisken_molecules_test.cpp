@@ -70,7 +70,7 @@ TEST(BriskenMoleculeUnderClick, ReadsTheClickAgainstThePistonOfTheLastRedraw) {
   gas.x[1] = 4;
   gas.y[1] = 10;
   const int pistonPx = 150;
-  const QPoint drawn = moleculePixelCentre(gas, 1, pistonPx);
+  const QPoint drawn = gas::testing::toPoint(moleculePixelCentre(gas, 1, pistonPx));
   EXPECT_EQ(moleculeUnderClick(gas, 0.49, drawn.x(), drawn.y(), pistonPx), 1);
   EXPECT_EQ(moleculeUnderClick(gas, 0.49, drawn.x(), drawn.y(), pistonPx - 16), 0);
 }
@@ -133,7 +133,7 @@ TEST_F(BriskenMoleculeBox, RepaintsTheGasRegionAndTheFaceOfADescendingPiston) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    picB.Box(0, 0, size.width, size.height, kGrey, true);
+    picB.box().Box(0, 0, size.width, size.height, kGrey, true);
     gas.N = 0;
     state.piston_px_prev = c.previous;
     state.piston_px = c.current;

@@ -141,7 +141,7 @@ TEST_F(BriskenWindowTest, ProgressMessagesComeInOrderAsTheCompressionGoesOn) {
     const double share = form->progressMessages().lines()[i].yShare;
     EXPECT_EQ(share, shares[i]);
     // Each line lies in the part of the box that the piston had left when it was printed.
-    EXPECT_LT(share * form->moleculeBox().height + form->picB->TextHeight(QStringLiteral("A")),
+    EXPECT_LT(share * form->moleculeBox().height + form->picB->box().TextHeight(QStringLiteral("A")),
               form->display().piston_px);
   }
 

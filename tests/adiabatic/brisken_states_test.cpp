@@ -138,7 +138,7 @@ TEST_P(BriskenRefusedCount, ShowsTheRangeInBlueDingsAndLetsTheDemonstrationGoOn)
   EXPECT_EQ(beeps, 1);
   EXPECT_EQ(form->picH1Text.text(4), QString::fromUtf8("5～200に限ります。"));
   EXPECT_EQ(form->picH1Text.colour(4), kBlue);
-  EXPECT_EQ(form->picH1->ForeColor(), QApplication::palette().color(QPalette::ButtonText));
+  EXPECT_EQ(form->picH1->box().ForeColor(), QApplication::palette().color(QPalette::ButtonText));
   EXPECT_EQ(form->picH1Text.text(0), QString::fromUtf8("気体分子の個数を"));
   EXPECT_FALSE(shown(form->btnPause));
   EXPECT_TRUE(shown(form->btnStart));
@@ -191,7 +191,7 @@ TEST_F(BriskenWindowTest, RestartGoesBackToTheDemonstrationWithTheCountOfTheRun)
   frames(3);
   click(form->btnPause);
   ASSERT_TRUE(runUntilPistonShare(0.5));
-  const QPoint centre = moleculePixelCentre(form->gas(), 3, form->display().piston_px_prev);
+  const QPoint centre = gas::testing::toPoint(moleculePixelCentre(form->gas(), 3, form->display().piston_px_prev));
   QTest::mouseClick(form->picB, Qt::LeftButton, {}, centre + QPoint(2, 2));
   ASSERT_EQ(form->display().sel_mol, 3);
 

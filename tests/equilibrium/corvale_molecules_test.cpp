@@ -105,7 +105,7 @@ TEST_F(CorvaleMoleculeBox, TheFirstRedrawErasesNothingAtTheCorner) {
 }
 
 TEST_F(CorvaleMoleculeBox, PersistentDrawingClearsTheBoxFirst) {
-  picB.Box(400, 300, 410, 310, kMagenta, true);
+  picB.box().Box(400, 300, 410, 310, kMagenta, true);
   place(3);
   redraw(true);
   EXPECT_FALSE(anywhere(kMagenta));

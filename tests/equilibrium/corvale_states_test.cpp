@@ -74,7 +74,7 @@ TEST_F(CorvaleWindowTest, PreparedMoleculesStandStillAndShowTheInstructions) {
   EXPECT_EQ(form->gas().x, x);
   EXPECT_FALSE(form->frameClock().isRunning());
   for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picHText.text(line), QString::fromUtf8(kChooseCount[line]));
-  EXPECT_EQ(form->picH->BackColor(), QApplication::palette().color(QPalette::Button));
+  EXPECT_EQ(form->picH->box().BackColor(), QApplication::palette().color(QPalette::Button));
   EXPECT_EQ(form->gas().N, 150);
   EXPECT_EQ(form->picCText.text(1), QStringLiteral("箱の中には，150 個の気体分子が入っています。"));
 }
@@ -112,7 +112,7 @@ TEST_F(CorvaleWindowTest, AValidCountReplacesTheMoleculesAtOnceKeepingTheSelecti
   EXPECT_EQ(form->gas().N, 77);
   EXPECT_EQ(form->txtN->text(), QStringLiteral("77"));
   // The box shows the new molecules, drawn where they now are.
-  const QPoint c = moleculePixelCentre(form->gas(), 77);
+  const QPoint c = gas::testing::toPoint(moleculePixelCentre(form->gas(), 77));
   EXPECT_EQ(pixel(*form->picB, c.x(), c.y()), kCyan);
 }
 
@@ -134,7 +134,7 @@ TEST_P(CorvaleRefusedCount, ShowsTheRangeBelowTheInstructionsBeepsAndStaysPrepar
   EXPECT_EQ(beeps, 1);
   EXPECT_EQ(form->picHText.text(4), QStringLiteral("5～200に限ります。"));
   EXPECT_EQ(form->picHText.colour(4), kBlue);
-  EXPECT_EQ(form->picH->ForeColor(), QApplication::palette().color(QPalette::ButtonText));
+  EXPECT_EQ(form->picH->box().ForeColor(), QApplication::palette().color(QPalette::ButtonText));
   for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picHText.text(line), QString::fromUtf8(kChooseCount[line]));
   EXPECT_TRUE(shown(form->cmdSpeed)) << "shown after a refused start";
   EXPECT_FALSE(form->frameClock().isRunning());
@@ -239,7 +239,7 @@ TEST_F(CorvaleWindowTest, RestartGoesBackToTheInstructionsWithTheCountKept) {
 }
 
 TEST_F(CorvaleWindowTest, SelectionOnlyDuringARun) {
-  const QPoint c = moleculePixelCentre(form->gas(), 5);
+  const QPoint c = gas::testing::toPoint(moleculePixelCentre(form->gas(), 5));
   QTest::mouseClick(form->picB, Qt::LeftButton, {}, c + QPoint(2, 2));
   EXPECT_EQ(form->display().sel_mol, 0);
   click(form->btnStart);

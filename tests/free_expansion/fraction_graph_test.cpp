@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "free_expansion/fraction_graph.h"
-#include "presentation/picture_box.h"
+#include "presentation/picture_box_widget.h"
 #include "tests/support/picture_pixels.h"
 #include "engine/program_variant.h"
 

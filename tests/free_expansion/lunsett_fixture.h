@@ -54,7 +54,7 @@ class LunsettWindowTest : public gas::testing::WindowDriver<LunsettWindow> {
   static QColor pixel(const gas::PictureBox& box, int x, int y) { return pixelAt(box, x, y); }
 
   QColor moleculeCentreColour(int k) const {
-    const QPoint centre = moleculePixelCentre(form->gas(), k);
+    const QPoint centre = gas::testing::toPoint(moleculePixelCentre(form->gas(), k));
     return pixel(*form->picB, centre.x(), centre.y());
   }
 };

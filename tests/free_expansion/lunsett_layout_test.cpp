@@ -93,12 +93,12 @@ TEST_F(LunsettWindowTest, IntroductionNamesTheExperimentAndTheCount) {
   }
   EXPECT_EQ(pixel(*form->picA, 2, 2), form->palette().color(QPalette::Button));
 
-  EXPECT_DOUBLE_EQ(form->picMsg->ScaleLeft(), -0.5);
-  EXPECT_DOUBLE_EQ(form->picMsg->ScaleTop(), -0.8);
-  EXPECT_DOUBLE_EQ(form->picMsg->ScaleWidth(), 13.0);
-  EXPECT_DOUBLE_EQ(form->picMsg->ScaleHeight(), 6.3);
-  EXPECT_DOUBLE_EQ(form->picA->ScaleLeft(), -22);
-  EXPECT_DOUBLE_EQ(form->picA->ScaleWidth(), 92);
+  EXPECT_DOUBLE_EQ(form->picMsg->box().ScaleLeft(), -0.5);
+  EXPECT_DOUBLE_EQ(form->picMsg->box().ScaleTop(), -0.8);
+  EXPECT_DOUBLE_EQ(form->picMsg->box().ScaleWidth(), 13.0);
+  EXPECT_DOUBLE_EQ(form->picMsg->box().ScaleHeight(), 6.3);
+  EXPECT_DOUBLE_EQ(form->picA->box().ScaleLeft(), -22);
+  EXPECT_DOUBLE_EQ(form->picA->box().ScaleWidth(), 92);
 }
 
 TEST_F(LunsettWindowTest, StartKeepsTheTitleAndAnnouncesTheGraph) {

@@ -68,7 +68,7 @@ TEST(LunsettMoleculeUnderClick, TheDrawnCentreIsOnePixelOffTheHitCentreAndStillH
   gas.N = 1;
   gas.x[1] = 5;
   gas.y[1] = 5;
-  const QPoint drawn = moleculePixelCentre(gas, 1);
+  const QPoint drawn = gas::testing::toPoint(moleculePixelCentre(gas, 1));
   EXPECT_EQ(drawn, QPoint(87, 87));
   // The drawn centre converts to (4.9375, 4.9375), 0.088 from the molecule.
   EXPECT_EQ(moleculeUnderClick(gas, 0.49, drawn.x(), drawn.y()), 1);
@@ -156,7 +156,7 @@ TEST_F(LunsettMoleculeBox, TheStandingWallIsRedrawnBeforeTheMolecules) {
   const QColor wallColour{240, 240, 240};
   redraw(true, false, [&] {
     ++wallDrawings;
-    picB.Line(c.x(), 0, c.x(), size.height - 1, wallColour);
+    picB.box().Line(c.x(), 0, c.x(), size.height - 1, wallColour);
   });
   EXPECT_EQ(wallDrawings, 1);
   EXPECT_EQ(pixel(c), rgb(kCyan));

@@ -15,7 +15,7 @@ int bittenPixels(const LunsettWindow& form) {
   constexpr double kInnerRadius = 6.5;  // well inside the outline, clear of a touching neighbour's rim
   int bitten = 0;
   for (int k = 1; k <= form.gas().N; ++k) {
-    const QPoint c = moleculePixelCentre(form.gas(), k);
+    const QPoint c = gas::testing::toPoint(moleculePixelCentre(form.gas(), k));
     const QColor colour = k == form.display().sel_mol ? QColor(255, 128, 0) : kCyan;
     for (int dy = -7; dy <= 7; ++dy) {
       for (int dx = -7; dx <= 7; ++dx) {
@@ -40,9 +40,9 @@ TEST_F(LunsettWindowTest, EveryMoleculeOnScreenIsAWholeDiscAtEveryTick) {
 // The cell of the "vacuum" label in the right chamber, in picB's pixels.
 QRect vacuumLabelCell(const LunsettWindow& form) {
   const gas::PictureBox& picB = *form.picB;
-  const int left = static_cast<int>(kVacuumLabelX * picB.ScaleWidth());
-  const int top = static_cast<int>(kVacuumLabelY * picB.ScaleHeight());
-  return {left, top, static_cast<int>(picB.TextWidth(texts::kVacuum)), static_cast<int>(picB.TextHeight(texts::kVacuum))};
+  const int left = static_cast<int>(kVacuumLabelX * picB.box().ScaleWidth());
+  const int top = static_cast<int>(kVacuumLabelY * picB.box().ScaleHeight());
+  return {left, top, static_cast<int>(picB.box().TextWidth(texts::kVacuum)), static_cast<int>(picB.box().TextHeight(texts::kVacuum))};
 }
 
 int inkIn(const gas::PictureBox& box, const QRect& cell, const QColor& background) {

@@ -92,7 +92,7 @@ TEST_P(LunsettRefusedCount, ShowsTheRangeInBlueBeepsAndLetsTheDemonstrationGoOn)
   EXPECT_EQ(beeps, 1);
   EXPECT_EQ(form->picMsgText.text(4), QString::fromUtf8("5～200に限ります。"));
   EXPECT_EQ(form->picMsgText.colour(4), kBlue);
-  EXPECT_EQ(form->picMsg->ForeColor(), form->palette().color(QPalette::ButtonText));
+  EXPECT_EQ(form->picMsg->box().ForeColor(), form->palette().color(QPalette::ButtonText));
   for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picMsgText.text(line), QString::fromUtf8(kChooseCount[line]));
   EXPECT_FALSE(shown(form->btnBreak));
   EXPECT_TRUE(shown(form->hsbN));
@@ -140,7 +140,7 @@ TEST_F(LunsettWindowTest, StartWithAnotherCountPlacesAnewAndErasesNothingAtTheFi
   // A mark where an old molecule was drawn, clear of every new one: erasing there would wipe it.
   const auto clearOfNewMolecules = [&](int k) {
     for (int m = 1; m <= 12; ++m) {
-      const QPoint c = moleculePixelCentre(form->gas(), m);
+      const QPoint c = gas::testing::toPoint(moleculePixelCentre(form->gas(), m));
       if (std::abs(c.x() - oldPx[k]) < 12 && std::abs(c.y() - oldPy[k]) < 12) return false;
     }
     return true;
@@ -151,7 +151,7 @@ TEST_F(LunsettWindowTest, StartWithAnotherCountPlacesAnewAndErasesNothingAtTheFi
   }
   ASSERT_NE(marked, 0);
   const QColor mark(255, 0, 0);
-  form->picB->PSet(oldPx[marked], oldPy[marked], mark);
+  form->picB->box().PSet(oldPx[marked], oldPy[marked], mark);
 
   frames(1);
   EXPECT_EQ(pixel(*form->picB, oldPx[marked], oldPy[marked]), mark);
@@ -162,7 +162,7 @@ TEST_F(LunsettWindowTest, StartWithAnotherCountPlacesAnewAndErasesNothingAtTheFi
 TEST_F(LunsettWindowTest, RestartGoesBackToTheDemonstrationWithTheCountLastStarted) {
   startWithCount(12);
   frames(3);
-  const QPoint centre = moleculePixelCentre(form->gas(), 3);
+  const QPoint centre = gas::testing::toPoint(moleculePixelCentre(form->gas(), 3));
   QTest::mouseClick(form->picB, Qt::LeftButton, {}, centre + QPoint(2, 2));
   ASSERT_EQ(form->display().sel_mol, 3);
   click(form->btnBreak);

@@ -39,7 +39,7 @@ TEST_F(LunsettWindowTest, BreakingTheWallDoublesTheBoxLengthensTheStepAndStartsT
   EXPECT_EQ(form->graph().t_last, 0.0);
   EXPECT_EQ(form->graph().f_last, FractionGraph::fractionOnTheLeft(form->gas()));
   EXPECT_EQ(pixel(*form->picA, 3, 3), form->display().col_back);
-  EXPECT_EQ(pixel(*form->picA, form->picA->innerWidth() / 2, halfLineRow(*form->picA)), kBlue);
+  EXPECT_EQ(pixel(*form->picA, form->picA->box().innerWidth() / 2, halfLineRow(*form->picA)), kBlue);
   EXPECT_EQ(countPixels(*form->picA, kGold), 0);
 
   frames(12);
@@ -161,7 +161,7 @@ TEST_F(LunsettWindowTest, TheClickHintDueDuringAPauseAppearsWhenThePauseEnds) {
 
 TEST_F(LunsettWindowTest, ClickingAMoleculeSelectsItAndHandsTheFocusToTheReverseButton) {
   reach(Stage::WallBroken);
-  const QPoint centre = moleculePixelCentre(form->gas(), 4);
+  const QPoint centre = gas::testing::toPoint(moleculePixelCentre(form->gas(), 4));
   const QPoint border(2, 2);
   QTest::mouseClick(form->picB, Qt::LeftButton, {}, centre + border);
   EXPECT_EQ(form->display().sel_mol, 4);
@@ -176,7 +176,7 @@ TEST_F(LunsettWindowTest, ClickingAMoleculeSelectsItAndHandsTheFocusToTheReverse
 
 TEST_F(LunsettWindowTest, ASelectionMadeDuringTheDemonstrationStaysAfterTheStart) {
   frames(3);
-  const QPoint centre = moleculePixelCentre(form->gas(), 2);
+  const QPoint centre = gas::testing::toPoint(moleculePixelCentre(form->gas(), 2));
   QTest::mouseClick(form->picB, Qt::LeftButton, {}, centre + QPoint(2, 2));
   EXPECT_EQ(form->display().sel_mol, 2);
   EXPECT_NE(form->focusWidget(), form->btnRev);

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "presentation/fonts.h"
-#include "presentation/picture_box.h"
+#include "presentation/picture_box_widget.h"
 
 // The checks of a window's layout table: each control where the design puts it, in its font, with its
 // caption, and the keyboard focus moving through the controls in the design's order.
@@ -54,7 +54,7 @@ void expectPlacedAsDesigned(Window& window, const ControlRow<Window>& row) {
 template <class Window>
 struct PanelRow {
   const char* name;
-  std::function<PictureBox*(Window&)> panel;
+  std::function<PictureBoxWidget*(Window&)> panel;
   QRect geometry;  // in the parent's pixels
   QSize interior;  // what the frame leaves for drawing
   double points;
@@ -64,12 +64,13 @@ struct PanelRow {
 // A picture box where the design puts it, its drawing area inside its frame, and the Meiryo font it prints in.
 template <class Window>
 void expectPanelPlacedAsDesigned(Window& window, const PanelRow<Window>& row) {
-  const PictureBox* box = row.panel(window);
-  EXPECT_EQ(box->geometry(), row.geometry);
-  EXPECT_EQ(QSize(box->innerWidth(), box->innerHeight()), row.interior);
-  EXPECT_EQ(box->FontName(), kMeiryo);
-  EXPECT_EQ(box->FontSize(), row.points);
-  EXPECT_EQ(box->FontBold(), row.bold);
+  const PictureBoxWidget* widget = row.panel(window);
+  const PictureBox& box = widget->box();
+  EXPECT_EQ(widget->geometry(), row.geometry);
+  EXPECT_EQ(QSize(box.innerWidth(), box.innerHeight()), row.interior);
+  EXPECT_EQ(box.FontName(), kMeiryo);
+  EXPECT_EQ(box.FontSize(), row.points);
+  EXPECT_EQ(box.FontBold(), row.bold);
 }
 
 // Labels and picture boxes take no keyboard focus; the others follow one another in the design's order.

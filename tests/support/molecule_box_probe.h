@@ -8,8 +8,9 @@
 #include <set>
 
 #include "engine/gas_state.h"
-#include "presentation/molecule_display.h"
-#include "presentation/picture_box.h"
+#include "core/molecule_display.h"
+#include "presentation/picture_box_widget.h"
+#include "presentation/qt_text.h"
 
 // A molecule box of a program's size with picB's design-time look, and the ways a test looks at it.
 namespace gas::testing {
@@ -27,10 +28,10 @@ class MoleculeBoxProbe {
     size = box;
     gas = GasState(v);
     configureBox(gas, v, box);
-    picB.place(0, 0, box.width + 4, box.height + 4);
-    picB.setBackColor(back);
-    picB.setForeColor(kCyan);
-    picB.Cls();
+    picB.place({0, 0, box.width + 4, box.height + 4});
+    picB.box().setBackColor(coreColour(back));
+    picB.box().setForeColor(coreColour(kCyan));
+    picB.box().Cls();
   }
 
   // Molecules 1..n five diameters apart, shifted by `step` diameters in x.
@@ -68,7 +69,7 @@ class MoleculeBoxProbe {
 
   BoxPixels size{};
   GasState gas;
-  PictureBox picB;
+  PictureBoxWidget picB;
 };
 
 // Molecules on a lattice with every kind of fractional offset, including ones that round to even.
@@ -85,21 +86,23 @@ inline void placeLattice(GasState& gas) {
   }
 }
 
+inline QPoint toPoint(PixelCentre c) { return {c.x, c.y}; }
+
 // The hit rules every program's selection keeps: a click on a drawn centre selects that molecule, a click
 // on empty space or on the box's edge selects none, and of overlapping hit discs the lowest index wins.
-using CentreOf = std::function<QPoint(const GasState&, int k)>;
+using CentreOf = std::function<PixelCentre(const GasState&, int k)>;
 using ClickAt = std::function<int(const GasState&, QPoint)>;
 
 inline void expectTheHitRules(GasState gas, BoxPixels box, const CentreOf& centreOf, const ClickAt& clickAt) {
   placeLattice(gas);
-  for (int k = 1; k <= gas.N; ++k) EXPECT_EQ(clickAt(gas, centreOf(gas, k)), k) << "molecule " << k;
+  for (int k = 1; k <= gas.N; ++k) EXPECT_EQ(clickAt(gas, toPoint(centreOf(gas, k))), k) << "molecule " << k;
 
-  const QPoint centre = centreOf(gas, 1);
+  const PixelCentre centre = centreOf(gas, 1);
   const QPoint misses[] = {
       {0, 0},                             // the corner of the box
       {box.width - 1, box.height / 2},    // the right edge
-      {centre.x() + 10, centre.y()},      // just outside a molecule's hit disc
-      {centre.x() + 24, centre.y() + 24}  // between molecules
+      {centre.x + 10, centre.y},          // just outside a molecule's hit disc
+      {centre.x + 24, centre.y + 24}      // between molecules
   };
   for (const QPoint& at : misses) EXPECT_EQ(clickAt(gas, at), 0) << at.x() << ", " << at.y();
 
@@ -108,7 +111,7 @@ inline void expectTheHitRules(GasState gas, BoxPixels box, const CentreOf& centr
     gas.x[k] = 10 + 0.1 * (3 - k);
     gas.y[k] = 10;
   }
-  EXPECT_EQ(clickAt(gas, centreOf(gas, 3)), 1) << "the first hit in index order wins";
+  EXPECT_EQ(clickAt(gas, toPoint(centreOf(gas, 3))), 1) << "the first hit in index order wins";
 }
 
 }  // namespace gas::testing

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QColor>
+#include "core/colour.h"
 
 namespace gas {
 
@@ -30,11 +30,11 @@ struct HistogramVariant {
   double labelX;                 // the label's top-left, as shares of the panel's interior
   double labelY;
   double labelPoints;
-  QColor xBar, yBar, allBar, tick;
-  QColor curve, curveDot;              // the curve and the dot it starts from
-  QColor initialCurveDot;              // the dot of the curve drawn with the initial distribution at once
-  QColor secondCurveColour, secondCurveDot;
-  QColor label;
+  Colour xBar, yBar, allBar, tick;
+  Colour curve, curveDot;              // the curve and the dot it starts from
+  Colour initialCurveDot;              // the dot of the curve drawn with the initial distribution at once
+  Colour secondCurveColour, secondCurveDot;
+  Colour label;
 };
 
 }  // namespace gas

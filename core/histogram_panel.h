@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/gas_state.h"
 #include "engine/velocity_snapshots.h"
-#include "presentation/histogram_variant.h"
-#include "presentation/picture_box.h"
+#include "core/histogram_variant.h"
+#include "core/picture_box.h"
 
 namespace gas {
 
@@ -25,7 +24,7 @@ struct HistogramInput {
 // What the program adds to its histogram.
 struct HistogramHooks {
   // The label's lines for a display on panel z (1-based); none for no label.
-  std::function<QStringList(int z)> labelLines;
+  std::function<std::vector<std::string>(int z)> labelLines;
   // Called when a display on panel z reaches its labels, before they are printed.
   std::function<void(int z)> beforeLabels;
   // Whether the volume differs from its start, so that a display on panel 2 draws the second curve.
@@ -43,7 +42,7 @@ class HistogramPanel {
   static constexpr int kShownBins = 20;  // bins -20..20 are drawn
 
   // panels: the picture boxes the displays go to, panel z = 1 first. background: the molecule box's.
-  HistogramPanel(const HistogramVariant& variant, std::vector<PictureBox*> panels, QColor background,
+  HistogramPanel(const HistogramVariant& variant, std::vector<PictureBox*> panels, Colour background,
                  HistogramHooks hooks);
 
   // A display is wanted: it starts at the next step, from the beginning even if one is under way.
@@ -86,15 +85,15 @@ class HistogramPanel {
   void drawBar(PictureBox& panel, const Frame& frame, int bin, ComponentBars components) const;
   void drawLabels(PictureBox& panel, const Frame& frame, int z);
   void drawCentreTick(PictureBox& panel, const Frame& frame) const;
-  void beginCurve(PictureBox& panel, double x, double y, const QColor& dot);
-  void drawCurveTo(PictureBox& panel, double x, double y, const QColor& colour);
+  void beginCurve(PictureBox& panel, double x, double y, Colour dot);
+  void drawCurveTo(PictureBox& panel, double x, double y, Colour colour);
   double gaussian(double bin, double meanSquare) const;
   bool drawsSecondCurve() const;
   void finishCurve(PictureBox& panel, const Frame& frame);
 
   const HistogramVariant& variant_;
   std::vector<PictureBox*> panels_;
-  QColor background_;
+  Colour background_;
   HistogramHooks hooks_;
   State state_ = State::Idle;
   int step_ = 0;

@@ -1,4 +1,4 @@
-#include "presentation/histogram_panel.h"
+#include "core/histogram_panel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/rounding.h"
-#include "presentation/print_helpers.h"
+#include "core/print_helpers.h"
 
 namespace gas {
 
@@ -56,7 +56,7 @@ struct HistogramPanel::Frame {
 };
 
 HistogramPanel::HistogramPanel(const HistogramVariant& variant, std::vector<PictureBox*> panels,
-                               QColor background, HistogramHooks hooks)
+                               Colour background, HistogramHooks hooks)
     : variant_(variant), panels_(std::move(panels)), background_(background), hooks_(std::move(hooks)) {}
 
 void HistogramPanel::request() { state_ = State::Requested; }
@@ -166,13 +166,13 @@ void HistogramPanel::drawBar(PictureBox& panel, const Frame& frame, int bin, Com
 
 void HistogramPanel::drawLabels(PictureBox& panel, const Frame& frame, int z) {
   if (hooks_.beforeLabels) hooks_.beforeLabels(z);
-  const QStringList lines = hooks_.labelLines ? hooks_.labelLines(z) : QStringList{};
+  const std::vector<std::string> lines = hooks_.labelLines ? hooks_.labelLines(z) : std::vector<std::string>{};
   panel.setForeColor(variant_.label);
   panel.setFontSize(variant_.labelPoints);
   const double x = frame.left + variant_.labelX * (frame.right - frame.left);
   double y = frame.top + variant_.labelY * (frame.bottom - frame.top);
-  const double lineSpacing = kLabelLineSpacing * panel.TextHeight(QStringLiteral("1"));
-  for (const QString& line : lines) {
+  const double lineSpacing = kLabelLineSpacing * panel.TextHeight("1");
+  for (const std::string& line : lines) {
     double at = x;
     PrintAt(panel, at, y, line);
     y += lineSpacing;
@@ -184,13 +184,13 @@ void HistogramPanel::drawCentreTick(PictureBox& panel, const Frame& frame) const
   panel.Line(x, frame.bottom, x, frame.bottom - kCentreTickShare * (frame.bottom - frame.top), variant_.tick);
 }
 
-void HistogramPanel::beginCurve(PictureBox& panel, double x, double y, const QColor& dot) {
+void HistogramPanel::beginCurve(PictureBox& panel, double x, double y, Colour dot) {
   panel.PSet(x, y, dot);
   penX_ = x;
   penY_ = y;
 }
 
-void HistogramPanel::drawCurveTo(PictureBox& panel, double x, double y, const QColor& colour) {
+void HistogramPanel::drawCurveTo(PictureBox& panel, double x, double y, Colour colour) {
   panel.Line(penX_, penY_, x, y, colour);
   penX_ = x;
   penY_ = y;

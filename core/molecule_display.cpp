@@ -1,8 +1,6 @@
-#include "presentation/molecule_display.h"
+#include "core/molecule_display.h"
 
 #include <vector>
-
-#include "presentation/disc_stamp.h"
 
 namespace gas {
 
@@ -10,17 +8,13 @@ namespace {
 
 // Molecules 1..n after whatever discs are already listed; the centre of each is handed to `drawnAt`.
 void addMolecules(std::vector<Disc>& discs, int n, const PixelCentreOf& centreOf, const ColoursOf& coloursOf,
-                  const std::function<void(int k, QPoint centre)>& drawnAt = {}) {
+                  const std::function<void(int k, PixelCentre centre)>& drawnAt = {}) {
   for (int k = 1; k <= n; ++k) {
-    const QPoint centre = centreOf(k);
+    const PixelCentre centre = centreOf(k);
     const MoleculeColours colours = coloursOf(k);
-    discs.push_back({centre, colours.fill, colours.outline});
+    discs.push_back({centre.x, centre.y, colours.fill, colours.outline});
     if (drawnAt) drawnAt(k, centre);
   }
-}
-
-void paint(PictureBox& box, const std::vector<Disc>& discs) {
-  box.paintPixels([&discs](QImage& image) { return drawDiscs(image, discs, r_pix); });
 }
 
 }  // namespace
@@ -38,26 +32,25 @@ void drawMolecules(PictureBox& box, int n, const PixelCentreOf& centreOf, const 
   std::vector<Disc> discs;
   discs.reserve(static_cast<std::size_t>(n));
   addMolecules(discs, n, centreOf, coloursOf);
-  paint(box, discs);
+  box.drawDiscs(discs, r_pix);
 }
 
-void redrawMolecules(PictureBox& box, DrawnCircles& drawn, const QColor& col_back, int n,
-                     const PixelCentreOf& centreOf, const ColoursOf& coloursOf) {
+void redrawMolecules(PictureBox& box, DrawnCircles& drawn, Colour col_back, int n, const PixelCentreOf& centreOf,
+                     const ColoursOf& coloursOf) {
   std::vector<Disc> discs;
   discs.reserve(2 * static_cast<std::size_t>(kMaxMolecules));
   if (!drawn.no_erase) {
     for (int k = 1; k <= kMaxMolecules; ++k) {
-      const QPoint old(drawn.px_old[k], drawn.py_old[k]);
-      if (old.x() + old.y() != 0) discs.push_back({old, col_back, col_back});
+      if (drawn.px_old[k] + drawn.py_old[k] != 0) discs.push_back({drawn.px_old[k], drawn.py_old[k], col_back, col_back});
     }
   }
   drawn.forget();
   drawn.no_erase = false;
-  addMolecules(discs, n, centreOf, coloursOf, [&drawn](int k, QPoint centre) {
-    drawn.px_old[k] = centre.x();
-    drawn.py_old[k] = centre.y();
+  addMolecules(discs, n, centreOf, coloursOf, [&drawn](int k, PixelCentre centre) {
+    drawn.px_old[k] = centre.x;
+    drawn.py_old[k] = centre.y;
   });
-  paint(box, discs);
+  box.drawDiscs(discs, r_pix);
 }
 
 }  // namespace gas

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <QColor>
-#include <QPoint>
 #include <array>
 #include <functional>
 
+#include "core/colour.h"
+#include "core/picture_box.h"
 #include "engine/gas_state.h"
-#include "presentation/picture_box.h"
 
 namespace gas {
 
@@ -20,16 +19,23 @@ struct EnginePoint {
   double y;
 };
 
+// A molecule's centre in the box's pixels.
+struct PixelCentre {
+  int x;
+  int y;
+  friend bool operator==(const PixelCentre&, const PixelCentre&) = default;
+};
+
 // The molecule whose hit disc of radius r holds the point, or 0; the first hit in index order wins.
 int moleculeAt(const GasState& gas, double r, EnginePoint at);
 
 struct MoleculeColours {
-  QColor fill;
-  QColor outline;
+  Colour fill;
+  Colour outline;
 };
 
 // Where and how molecule k (1..N) is drawn.
-using PixelCentreOf = std::function<QPoint(int k)>;
+using PixelCentreOf = std::function<PixelCentre(int k)>;
 using ColoursOf = std::function<MoleculeColours(int k)>;
 
 // Molecules 1..n drawn on the box as they are now, over whatever the box shows.
@@ -52,13 +58,13 @@ struct DrawnCircles {
 struct ErasingDisplayState {
   int sel_mol = 0;  // the selected molecule; 0 = none
   DrawnCircles drawn;
-  QColor col_back;  // the box's background, in which old circles are erased
+  Colour col_back;  // the box's background, in which old circles are erased
 };
 
 // Erases every circle of the previous redraw in the background colour, then draws molecules 1..n where they
 // are now and remembers them. All erasing comes before any drawing, so no erased circle bites into a
 // molecule just drawn: every molecule on the box is a whole disc.
-void redrawMolecules(PictureBox& box, DrawnCircles& drawn, const QColor& col_back, int n,
-                     const PixelCentreOf& centreOf, const ColoursOf& coloursOf);
+void redrawMolecules(PictureBox& box, DrawnCircles& drawn, Colour col_back, int n, const PixelCentreOf& centreOf,
+                     const ColoursOf& coloursOf);
 
 }  // namespace gas

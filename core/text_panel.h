@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QColor>
-#include <QString>
 #include <map>
+#include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 
-#include "presentation/picture_box.h"
+#include "core/picture_box.h"
 
 namespace gas {
 
@@ -15,8 +16,8 @@ namespace gas {
 class TextPanel {
  public:
   struct Line {
-    QString text;      // every piece printed on the line, in order
-    QColor colour;     // of the last piece
+    std::string text;  // every piece printed on the line, in order
+    Colour colour;     // of the last piece
     double fontSize;   // of the last piece
   };
 
@@ -28,24 +29,24 @@ class TextPanel {
   // Clears the panel in its background colour.
   void Cls();
   // Prints on line y from the left margin x = 0.
-  void PrintLine(double y, const QString& text);
+  void PrintLine(double y, std::string_view text);
   // Prints the lines one under another, the first on line firstLine.
-  void PrintLines(double firstLine, std::span<const QString> lines);
+  void PrintLines(double firstLine, std::span<const std::string_view> lines);
   // Prints at (x, y); x comes back just right of the text. The text's cell is wiped first, so that the same
   // text printed again leaves the same pixels instead of growing bolder.
-  void PrintText(double& x, double y, const QString& text);
+  void PrintText(double& x, double y, std::string_view text);
   // A filled box in the panel's scale; the lines whose y it covers are gone.
-  void FillBox(double x1, double y1, double x2, double y2, const QColor& colour);
+  void FillBox(double x1, double y1, double x2, double y2, Colour colour);
 
   // What line y shows; empty when nothing is printed there.
-  QString text(double y) const;
-  QColor colour(double y) const;
+  std::string text(double y) const;
+  std::optional<Colour> colour(double y) const;
   double fontSize(double y) const;
   const std::map<double, Line>& lines() const { return lines_; }
 
  private:
-  void wipeCell(double x, double y, const QString& text);
-  void record(double y, const QString& text);
+  void wipeCell(double x, double y, std::string_view text);
+  void record(double y, std::string_view text);
 
   PictureBox& box_;
   std::map<double, Line> lines_;
