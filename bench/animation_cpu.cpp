@@ -14,7 +14,7 @@
 #include "equilibrium/corvale_window.h"
 #include "free_expansion/lunsett_window.h"
 #include "presentation/fonts.h"
-#include "presentation/frame_clock.h"
+#include "core/frame_clock.h"
 #include "presentation/sounds.h"
 
 namespace {

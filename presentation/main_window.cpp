@@ -64,7 +64,7 @@ MainWindow::MainWindow(const ProgramVariant& v, const WindowRules& rules, QWidge
 
   frameClock_.setWallClock(wallClock_);
   frameClock_.setDriver({.pass = [this] { return loop_.pass(); }, .afterPass = {}, .paused = {}});
-  connect(&frameClock_, &FrameClock::ticked, this, [this] {
+  frameClock_.onTicked([this] {
     if (!moleculesDue_) return;
     moleculesDue_ = false;
     showMolecules();

@@ -12,7 +12,8 @@
 #include "engine/gas_state.h"
 #include "engine/random_source.h"
 #include "engine/run_loop.h"
-#include "presentation/frame_clock.h"
+#include "core/frame_clock.h"
+#include "presentation/frame_timer.h"
 #include "presentation/speed_setting.h"
 #include "core/text_panel.h"
 #include "presentation/window_rules.h"
@@ -107,6 +108,7 @@ class MainWindow : public QWidget {
   RandomSource random_;
   RunLoop loop_;
   FrameClock frameClock_;
+  FrameTimer frameTimer_{frameClock_};
   bool restartRequested_ = false;
 
  private:

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "presentation/frame_clock.h"
+#include "core/frame_clock.h"
 #include "presentation/speed_setting.h"
 #include "tests/support/random_user.h"
 #include "presentation/sounds.h"

@@ -1,24 +1,12 @@
-#include "presentation/frame_clock.h"
+#include "core/frame_clock.h"
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 
 namespace gas {
 
-namespace {
-
-bool modalDialogOpen() { return QApplication::activeModalWidget() != nullptr; }
-
-}  // namespace
-
-FrameClock::FrameClock(QObject* parent) : QObject(parent), clock_(steadySeconds), modalOpen_(modalDialogOpen) {
-  timer_.setTimerType(Qt::PreciseTimer);
-  connect(&timer_, &QTimer::timeout, this, &FrameClock::tick);
-}
+FrameClock::FrameClock() : clock_(steadySeconds), modalOpen_([] { return false; }) {}
 
 double FrameClock::steadySeconds() {
   using namespace std::chrono;
@@ -31,26 +19,20 @@ void FrameClock::setWallClock(WallClock clock) { clock_ = std::move(clock); }
 
 void FrameClock::setModalCheck(ModalCheck check) { modalOpen_ = std::move(check); }
 
-int FrameClock::tickIntervalMs() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const double rate = screen && screen->refreshRate() > 1.0 ? screen->refreshRate() : kFallbackRefreshRate;
-  return std::max(1, static_cast<int>(std::lround(1000.0 / rate)));
-}
-
 void FrameClock::start() {
   ++generation_;
   lastTick_ = clock_();
   redrawsOwed_ = 0;
-  timer_.start(tickIntervalMs());
+  running_ = true;
+  if (ticker_) ticker_->startTicking();
 }
 
 void FrameClock::stop() {
   ++generation_;
-  timer_.stop();
+  running_ = false;
+  if (ticker_) ticker_->stopTicking();
   redrawsOwed_ = 0;
 }
-
-bool FrameClock::isRunning() const { return timer_.isActive(); }
 
 void FrameClock::tick() {
   if (!isRunning()) return;
@@ -81,7 +63,7 @@ void FrameClock::tick() {
       afterPass();
       if (interrupted(generation) || !isPaused()) break;
     }
-    emit ticked();
+    announceTick();
     return;
   }
 
@@ -97,7 +79,7 @@ void FrameClock::tick() {
       break;
     }
   }
-  if (worked) emit ticked();
+  if (worked) announceTick();
 }
 
 }  // namespace gas

@@ -1,10 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <QSignalSpy>
-#include <QTest>
 #include <cmath>
 
-#include "presentation/frame_clock.h"
+#include "core/frame_clock.h"
 
 namespace gas {
 namespace {
@@ -22,6 +20,7 @@ class FrameClockTest : public ::testing::Test {
                          },
                      .afterPass = [this] { ++afterPasses; },
                      .paused = [this] { return paused; }});
+    clock.onTicked([this] { ++ticks; });
     clock.start();
   }
 
@@ -48,6 +47,7 @@ class FrameClockTest : public ::testing::Test {
   std::int64_t passes = 0;
   std::int64_t redraws = 0;
   std::int64_t afterPasses = 0;
+  int ticks = 0;  // ticks that did any work
 };
 
 TEST_F(FrameClockTest, RedrawsAtTheFixedRateWhateverTheRefreshRateAndPassesPerRedraw) {
@@ -85,22 +85,22 @@ TEST_F(FrameClockTest, BacklogAfterAStallIsDroppedNotCaughtUp) {
 
 TEST_F(FrameClockTest, NothingAdvancesWhileAModalDialogIsOpenAndTheTimeIsNotMadeUp) {
   modalOpen = true;
-  QSignalSpy ticks(&clock, &FrameClock::ticked);
+  ticks = 0;
   tickFor(2.0, 60.0);
   EXPECT_EQ(passes, 0);
   EXPECT_EQ(afterPasses, 0);
-  EXPECT_EQ(ticks.count(), 0);
+  EXPECT_EQ(ticks, 0);
   modalOpen = false;
   EXPECT_NEAR(static_cast<double>(redrawsOverOneTick()), FrameClock::kRedrawsPerSecond / 60.0, 1.0);
 }
 
 TEST_F(FrameClockTest, WhilePausedNoPassRunsButAfterPassRunsAtTheRedrawRate) {
   paused = true;
-  QSignalSpy ticks(&clock, &FrameClock::ticked);
+  ticks = 0;
   tickFor(1.0, 60.0);
   EXPECT_EQ(passes, 0);
   EXPECT_NEAR(static_cast<double>(afterPasses), FrameClock::kRedrawsPerSecond, 1.0);
-  EXPECT_EQ(ticks.count(), 60);
+  EXPECT_EQ(ticks, 60);
   afterPasses = 0;
   now += 10.0;  // a stall
   clock.tick();
@@ -142,22 +142,6 @@ TEST_F(FrameClockTest, ARestartInsideAfterPassEndsTheTick) {
     tickFor(1.0 / 60.0, 60.0);
     EXPECT_EQ(passes, 1) << row.name;
   }
-}
-
-TEST(FrameClockTimer, TicksFromTheEventLoopUntilStopped) {
-  FrameClock clock;
-  int passes = 0;
-  clock.setDriver({.pass = [&passes] { return ++passes, true; }, .afterPass = {}, .paused = {}});
-  QSignalSpy ticks(&clock, &FrameClock::ticked);
-  clock.start();
-  EXPECT_TRUE(clock.isRunning());
-  EXPECT_TRUE(ticks.wait(2000));
-  EXPECT_GT(passes, 0);
-  clock.stop();
-  EXPECT_FALSE(clock.isRunning());
-  const int passesWhenStopped = passes;
-  QTest::qWait(100);
-  EXPECT_EQ(passes, passesWhenStopped);
 }
 
 }  // namespace
