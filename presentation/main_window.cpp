@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 
 #include "engine/rounding.h"
-#include "presentation/count_text.h"
+#include "core/count_text.h"
 #include "presentation/qt_text.h"
 #include "presentation/window_kit.h"
 #include "presentation/key_codes.h"
@@ -97,20 +97,20 @@ void MainWindow::useSpeedSetting(SpeedSetting setting) {
 }
 
 std::optional<int> MainWindow::startCount() const {
-  const std::optional<int> n = wholeNumber(txtN->text());
+  const std::optional<int> n = wholeNumber(coreText(txtN->text()));
   if (!n || *n < kMinMolecules || *n > kMaxMolecules) return std::nullopt;
   return n;
 }
 
 std::optional<int> MainWindow::readCount(const WindowRules& rules, const QString& text) {
-  if (rules.countReading == CountReading::LeadingNumber) return roundedToInteger(leadingNumber(text), rules.countBits);
-  const std::optional<double> number = wholeTextNumber(text);
+  if (rules.countReading == CountReading::LeadingNumber) return roundedToInteger(leadingNumber(coreText(text)), rules.countBits);
+  const std::optional<double> number = wholeTextNumber(coreText(text));
   if (!number) return std::nullopt;
   return roundedToInteger(*number, rules.countBits);
 }
 
 std::optional<int> MainWindow::arrowCount() const {
-  const std::optional<double> number = wholeTextNumber(txtN->text());
+  const std::optional<double> number = wholeTextNumber(coreText(txtN->text()));
   if (!number) return std::nullopt;
   return roundedToInteger(*number, rules_.countBits);
 }
