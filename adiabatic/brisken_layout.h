@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/window_layout.h"
+#include "core/window_layout.h"
 
 namespace brisken {
 

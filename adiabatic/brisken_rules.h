@@ -1,7 +1,6 @@
 #pragma once
 
-#include "presentation/sounds.h"
-#include "presentation/window_rules.h"
+#include "core/window_rules.h"
 
 namespace brisken {
 
@@ -17,7 +16,7 @@ inline constexpr gas::WindowRules kWindowRules{
     .countLockedDuringRealRun = true,
     .caretAfterEveryKey = 3,
     .speedDialogAnchor = gas::DialogAnchor::Screen,
-    .refusalSound = gas::PlayDing,
+    .refusalSound = gas::Sound::Ding,
 };
 
 }  // namespace brisken

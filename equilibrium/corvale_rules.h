@@ -1,7 +1,6 @@
 #pragma once
 
-#include "presentation/sounds.h"
-#include "presentation/window_rules.h"
+#include "core/window_rules.h"
 
 namespace corvale {
 
@@ -16,7 +15,7 @@ inline constexpr gas::WindowRules kWindowRules{
     .countLockedDuringRealRun = false,
     .caretAfterEveryKey = std::nullopt,
     .speedDialogAnchor = gas::DialogAnchor::Screen,
-    .refusalSound = gas::PlayBeep,
+    .refusalSound = gas::Sound::Beep,
 };
 
 }  // namespace corvale

@@ -1,16 +1,11 @@
 #pragma once
 
-#include <QColor>
-#include <QLabel>
-#include <QPushButton>
-#include <functional>
 #include <optional>
 
+#include "core/main_window.h"
+#include "core/text_panel.h"
 #include "free_expansion/fraction_graph.h"
 #include "free_expansion/lunsett_molecules.h"
-#include "presentation/main_window.h"
-#include "presentation/picture_box_widget.h"
-#include "core/text_panel.h"
 
 namespace lunsett {
 
@@ -30,24 +25,20 @@ enum class RunState {
 // The run loop is paced by the frame clock: a start, a wall break, a reversal or a restart only change the
 // state that the next pass reads. A start during the demonstration prepares the loop anew (a new time step,
 // the dividing wall back in place) and keeps the same simulation going, re-placed when N changed.
-class LunsettWindow : public gas::MainWindow {
-  Q_OBJECT
-
+class LunsettWindow final : public gas::MainWindow {
  public:
-
   // The hint label appears this long (wall time) after the wall is broken.
   static constexpr double kHintDelaySeconds = 10.0;
 
-  explicit LunsettWindow(QWidget* parent = nullptr);
+  explicit LunsettWindow(gas::Platform platform = {});
 
-  // Once: fixes the box from picB's interior, shows the window and starts the demonstration.
-  void load();
-
+  // Once: fixes the box from picB's interior and starts the demonstration.
+  void load() override;
 
   bool realRunGoingOn() const override;
   RunState runState() const { return runState_; }
   bool paused() const { return paused_; }
-  bool wallBroken() const { return wallBroken_; }
+  bool wallBroken() const { return runState_ == RunState::WallBroken; }
   // The hint label is still to come after the wall break.
   bool hintPending() const { return breakTime_.has_value(); }
   const MoleculeDisplayState& display() const { return display_; }
@@ -56,17 +47,17 @@ class LunsettWindow : public gas::MainWindow {
   gas::BoxPixels moleculeBox() const { return box_; }
   int wallPixel() const { return wall_px_; }
 
-  gas::PictureBoxWidget* const picA;
-  gas::PictureBoxWidget* const picMsg;
-  gas::PictureBoxWidget* const picB;
-  QLabel* const lblN;
-  QPushButton* const btnBreak;
-  QPushButton* const btnRev;
-  QLabel* const lblClickMouse;
+  gas::PictureBoxControl& picA;
+  gas::PictureBoxControl& picMsg;
+  gas::PictureBoxControl& picB;
+  gas::Control& lblN;
+  gas::Control& btnBreak;
+  gas::Control& btnRev;
+  gas::Control& lblClickMouse;
 
   // What the two text panels show.
-  gas::TextPanel picAText{picA->box()};
-  gas::TextPanel picMsgText{picMsg->box()};
+  gas::TextPanel picAText{picA.box()};
+  gas::TextPanel picMsgText{picMsg.box()};
 
   // The main window's persistent-drawing flag: off, so that every molecule is drawn in the same redraw
   // mode, magenta in the idle demonstration run.
@@ -98,13 +89,12 @@ class LunsettWindow : public gas::MainWindow {
 
   RunState runState_ = RunState::Idle;
   bool needsPlacement_ = true;  // the molecules must be placed before the next run
-  bool wallBroken_ = false;
   bool paused_ = false;
   std::optional<double> breakTime_;  // wall time of the break while the hint is pending
   gas::BoxPixels box_{};
   int wall_px_ = 0;
   MoleculeDisplayState display_;
-  FractionGraph graph_{picAText, random_};
+  FractionGraph graph_{picAText, random()};
 };
 
 }  // namespace lunsett

@@ -1,6 +1,5 @@
 #include "presentation/frame_timer.h"
 
-#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <algorithm>
@@ -12,7 +11,6 @@ FrameTimer::FrameTimer(FrameClock& clock, QObject* parent) : QObject(parent), cl
   timer_.setTimerType(Qt::PreciseTimer);
   connect(&timer_, &QTimer::timeout, this, [this] { clock_.tick(); });
   clock_.setTicker(this);
-  clock_.setModalCheck([] { return QApplication::activeModalWidget() != nullptr; });
 }
 
 FrameTimer::~FrameTimer() { clock_.setTicker(nullptr); }

@@ -8,7 +8,7 @@
 namespace gas {
 
 // Paces a frame clock on the desktop: a precise timer at the primary screen's refresh rate ticks it from
-// the Qt event loop while the clock runs, and the clock's simulation waits while a modal dialog is open.
+// the Qt event loop while the clock runs.
 class FrameTimer final : public QObject, public FrameTicker {
   Q_OBJECT
 

@@ -11,7 +11,7 @@
 #include "presentation/window_kit.h"
 #include "presentation/key_codes.h"
 #include "presentation/speed_dialog.h"
-#include "presentation/window_layout.h"
+#include "core/window_layout.h"
 
 namespace gas {
 

@@ -16,7 +16,7 @@
 #include "presentation/frame_timer.h"
 #include "presentation/speed_setting.h"
 #include "core/text_panel.h"
-#include "presentation/window_rules.h"
+#include "core/window_rules.h"
 
 class QKeyEvent;
 

@@ -4,7 +4,7 @@
 
 #include "core/picture_box.h"
 #include "presentation/image_surface.h"
-#include "presentation/window_layout.h"
+#include "core/window_layout.h"
 
 namespace gas {
 

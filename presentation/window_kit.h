@@ -11,7 +11,7 @@
 #include "core/picture_box.h"
 #include "core/system_colours.h"
 #include "presentation/picture_box_widget.h"
-#include "presentation/window_layout.h"
+#include "core/window_layout.h"
 
 // Building a window from its layout table: each control at its place, in its font, with its caption.
 namespace gas {

@@ -21,7 +21,7 @@
 #include "engine/velocity_snapshots.h"
 #include "equilibrium/corvale_histogram.h"
 #include "equilibrium/corvale_layout.h"
-#include "presentation/window_layout.h"
+#include "core/window_layout.h"
 #include "tests/presentation/surface_probe.h"
 
 namespace gas {

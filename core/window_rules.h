@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "core/sound.h"
+
 namespace gas {
 
 // How a typed molecule count is read while the user types.
@@ -25,7 +27,7 @@ struct WindowRules {
   bool countLockedDuringRealRun;         // any change of the count box during a real run is set back to N
   std::optional<int> caretAfterEveryKey;  // the count box's caret is put here before the box sees a key
   DialogAnchor speedDialogAnchor;
-  void (*refusalSound)();                // sounded when the start button refuses the count
+  Sound refusalSound;                    // sounded when the start button refuses the count
 };
 
 }  // namespace gas
