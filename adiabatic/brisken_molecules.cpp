@@ -1,7 +1,7 @@
 #include "adiabatic/brisken_molecules.h"
 
 #include "engine/rounding.h"
-#include "presentation/window_kit.h"
+#include "core/system_colours.h"
 
 namespace brisken {
 

@@ -1,15 +1,11 @@
 #pragma once
 
-#include <QLabel>
-#include <QPushButton>
 #include <functional>
 
 #include "adiabatic/brisken_molecules.h"
 #include "adiabatic/progress_messages.h"
-#include "presentation/caption_label.h"
 #include "core/histogram_panel.h"
-#include "presentation/main_window.h"
-#include "presentation/picture_box_widget.h"
+#include "core/main_window.h"
 #include "core/text_panel.h"
 
 namespace brisken {
@@ -30,19 +26,16 @@ enum class RunState {
 // The run loop is paced by the frame clock: a start, a piston command, a display request or a restart only
 // change the state that the next pass reads. A start with the demonstration's count lets the demonstration
 // simply go on as the real run; another count places the molecules anew and prepares the loop afresh.
-class BriskenWindow : public gas::MainWindow {
-  Q_OBJECT
-
+class BriskenWindow final : public gas::MainWindow {
  public:
-  using WebPageOpener = std::function<void(const QString& address)>;
+  explicit BriskenWindow(gas::Platform platform = {});
 
-  explicit BriskenWindow(QWidget* parent = nullptr);
+  // Once: fixes the box from picB's interior and starts the demonstration.
+  void load() override;
 
-  // Once: fixes the box from picB's interior, shows the window and starts the demonstration.
-  void load();
-
-  // What GetSource hands its address to; tests see the address instead of a browser opening.
-  void setWebPageOpener(WebPageOpener opener);
+  // The address that GetSource opens: the one configured for the build, or else where the platform keeps
+  // the project's sources.
+  std::string sourceAddress() const;
 
   bool realRunGoingOn() const override;
   RunState runState() const { return runState_; }
@@ -56,30 +49,28 @@ class BriskenWindow : public gas::MainWindow {
   gas::BoxPixels moleculeBox() const { return box_; }
   int currentHeight() const { return currentHeight_; }
 
-  gas::PictureBoxWidget* const picH2;  // the current distribution
-  gas::PictureBoxWidget* const picL;   // the caption strip
-  gas::PictureBoxWidget* const picH1;  // prompts, then the start distribution
-  QLabel* const lblN;
-  QPushButton* const btnDsp;
-  QPushButton* const btnPause;
-  QLabel* const GetSource;
-  gas::PictureBoxWidget* const picC;  // the introduction, with the status and the volume
-  gas::CaptionLabel* const lblMsg;
-  gas::CaptionLabel* const lblPercent;
-  gas::PictureBoxWidget* const picB;
+  // Called at every redraw of the run loop, when the engine's state is the one a picture would show.
+  std::function<void()> onRedrawn;
+
+  gas::PictureBoxControl& picH2;  // the current distribution
+  gas::PictureBoxControl& picL;   // the caption strip
+  gas::PictureBoxControl& picH1;  // prompts, then the start distribution
+  gas::Control& lblN;
+  gas::Control& btnDsp;
+  gas::Control& btnPause;
+  gas::Control& GetSource;
+  gas::PictureBoxControl& picC;  // the introduction, with the status and the volume
+  gas::Control& lblMsg;
+  gas::Control& lblPercent;
+  gas::PictureBoxControl& picB;
 
   // What the text panels show.
-  gas::TextPanel picCText{picC->box()};
-  gas::TextPanel picH1Text{picH1->box()};
-  gas::TextPanel picH2Text{picH2->box()};
-
- signals:
-  // The run loop has come to a redraw: the engine's state is the one a picture would show.
-  void redrawn();
+  gas::TextPanel picCText{picC.box()};
+  gas::TextPanel picH1Text{picH1.box()};
+  gas::TextPanel picH2Text{picH2.box()};
 
  protected:
   void onStartClicked() override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void placeControls();
@@ -111,12 +102,12 @@ class BriskenWindow : public gas::MainWindow {
   // piston command draws does not count, or the invitation could never be read.
   bool currentDistributionShown_ = false;
   bool stoppedThisPass_ = false;  // the piston stopped at an end in the current pass
+  std::string sourcesAddress_;
   gas::BoxPixels box_{};
   int currentHeight_ = 0;
   MoleculeDisplayState display_;
-  ProgressMessages progress_{picB->box()};
+  ProgressMessages progress_{picB.box()};
   gas::HistogramPanel histogram_;
-  WebPageOpener openWebPage_;
 };
 
 }  // namespace brisken

@@ -17,11 +17,11 @@ set(GAS_APP_ID_PREFIX "example.kinetic_gas" CACHE STRING
 # The release that the metadata names.
 set(GAS_RELEASE_DATE 2026-12-12)
 
-function(gas_install_program target)
+# data: the program folder's data/.
+function(gas_install_program target data)
   string(TOLOWER ${target} name)
   set(APP_ID "${GAS_APP_ID_PREFIX}.${name}")
   set(PROGRAM ${target})
-  set(data ${CMAKE_CURRENT_SOURCE_DIR}/data)
 
   # Symbols are resolved at start, so that the relocations can be made read-only (full RELRO), as Debian
   # hardens the programs it installs.

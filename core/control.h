@@ -36,6 +36,15 @@ struct ControlLook {
   bool wrapsCaption = false;         // a button's caption breaks into lines that fit its width
   bool link = false;                 // a label that opens an address: shown as a link
   bool opaque = false;               // a label paints its background
+
+  // The looks the windows use, built a property at a time.
+  ControlLook& inColour(Colour c) { return textColour = c, *this; }
+  ControlLook& onFace(Colour c) { return faceColour = c, *this; }
+  ControlLook& wrapped() { return wordWrap = true, *this; }
+  ControlLook& fromTop() { return topAligned = true, *this; }
+  ControlLook& captionWrapped() { return wrapsCaption = true, *this; }
+  ControlLook& asLink() { return link = true, *this; }
+  ControlLook& filled() { return opaque = true, *this; }
 };
 
 // One control of a window as the program designs it: its place, caption, font, visibility and state. The

@@ -32,6 +32,9 @@ class Form {
   // The face and size the window's own texts are set in, where a control names none.
   const Font& font() const { return font_; }
   void setFont(const Font& font) { font_ = font; }
+  // The window opens in the middle of the screen rather than where the platform puts it.
+  bool centredOnScreen() const { return centred_; }
+  void setCentredOnScreen(bool on) { centred_ = on; }
 
   Control& addControl(std::string name, ControlKind kind, Control* parent = nullptr);
   PictureBoxControl& addPictureBox(std::string name, PictureBox::Border border = PictureBox::Border::Sunken);
@@ -56,6 +59,7 @@ class Form {
   int clientWidth_;
   int clientHeight_;
   Font font_;
+  bool centred_ = false;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Control*> tabOrder_;
   Control* focused_ = nullptr;

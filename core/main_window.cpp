@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/count_text.h"
+#include "core/key_codes.h"
 #include "core/null_platform.h"
 #include "core/speed_factor.h"
 #include "core/window_layout.h"
@@ -24,14 +25,6 @@ constexpr ScrollRange kCountRange{.minimum = kMinMolecules, .maximum = kMaxMolec
 // The speed dialog opens at these shares of the main window's width and height.
 constexpr double kSpeedDialogLeftShare = 0.2;
 constexpr double kSpeedDialogTopShare = 0.1;
-
-// The key codes and characters of the keys the windows handle, as the programs' original platform numbers
-// them.
-constexpr int kKeyCodeLeft = 37;
-constexpr int kKeyCodeRight = 39;
-constexpr int kCharEnter = 13;
-constexpr int kCharCtrlZ = 26;
-constexpr int kCharEscape = 27;
 
 bool endsProgram(int character) { return character == kCharCtrlZ || character == kCharEscape; }
 

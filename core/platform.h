@@ -51,6 +51,7 @@ struct Platform {
   AddressOpener* opener = nullptr;
   ProgramHost* host = nullptr;
   std::function<double()> wallClock;  // seconds, from any origin; none: a monotonic clock
+  std::string sourcesAddress;         // where the project's source files can be had on this platform
 };
 
 }  // namespace gas

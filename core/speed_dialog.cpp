@@ -48,7 +48,7 @@ Control& endLabel(Form& form, const char* name, std::string_view caption, const 
   label.setCaption(caption);
   label.place(at);
   label.setFont({kMeiryo, kEndLabelFontPoints, false, false});
-  label.setLook({.textColour = kEndLabelColour, .topAligned = true});
+  label.setLook(ControlLook().inColour(kEndLabelColour).fromTop());
   return label;
 }
 
@@ -56,11 +56,11 @@ Control& endLabel(Form& form, const char* name, std::string_view caption, const 
 
 SpeedDialog::SpeedDialog()
     : Form("frmSpeed", kClient.width, kClient.height),
+      surface(addPictureBox("surface", PictureBox::Border::None)),
       hsbSpeed(addControl("hsbSpeed", ControlKind::ScrollBar)),
       lblSpeedValue(addControl("lblSpeedValue", ControlKind::Label)),
       Label1(endLabel(*this, "Label1", "速く", kFaster)),
-      Label2(endLabel(*this, "Label2", "遅く", kSlower)),
-      surface(addPictureBox("surface", PictureBox::Border::None)) {
+      Label2(endLabel(*this, "Label2", "遅く", kSlower)) {
   setFont({kMeiryo, kDialogFontPoints, false, false});
   surface.box().setBackColor(buttonFaceColour());
   surface.placeBox(kClient);
@@ -72,7 +72,7 @@ SpeedDialog::SpeedDialog()
   lblSpeedValue.setCaption("1.0");
   lblSpeedValue.place(kValue);
   lblSpeedValue.setFont({kCourierNew, kValueFontPoints, true, false});
-  lblSpeedValue.setLook({.topAligned = true});
+  lblSpeedValue.setLook(ControlLook().fromTop());
   setTabOrder({&hsbSpeed});
 
   drawInstructions();

@@ -33,12 +33,12 @@ class SpeedDialog final : public Form {
   // Where the thumb stands, dragged or not.
   int thumbPosition() const { return thumb_; }
 
+  // The window's own drawing surface, behind the controls, that carries the instructions.
+  PictureBoxControl& surface;
   Control& hsbSpeed;
   Control& lblSpeedValue;
   Control& Label1;
   Control& Label2;
-  // The window's own drawing surface, behind the controls, that carries the instructions.
-  PictureBoxControl& surface;
 
  private:
   void showFactorAt(int position);

@@ -1,7 +1,8 @@
 #include "equilibrium/corvale_window.h"
 
-#include <QApplication>
+#include <string>
 
+#include "core/form_building.h"
 #include "engine/rounding.h"
 #include "equilibrium/corvale_histogram.h"
 #include "equilibrium/corvale_layout.h"
@@ -9,11 +10,6 @@
 #include "equilibrium/corvale_texts.h"
 #include "equilibrium/histogram_labels.h"
 #include "equilibrium/legend.h"
-#include "presentation/fonts.h"
-#include "presentation/qt_text.h"
-#include "core/print_helpers.h"
-#include "presentation/sounds.h"
-#include "presentation/window_kit.h"
 
 namespace corvale {
 
@@ -28,44 +24,44 @@ constexpr gas::Colour kBlack{0, 0, 0};
 // The range message goes on the line below the instructions.
 constexpr double kRangeLine = 4;
 
-QFont controlFont() { return gas::meiryo(points::control); }
+gas::Font controlFont() { return gas::meiryo(points::control); }
 
 }  // namespace
 
-CorvaleWindow::CorvaleWindow(QWidget* parent)
-    : MainWindow(gas::variant(gas::Program::Corvale), kWindowRules, parent),
-      picH(new gas::PictureBoxWidget(this)),
-      picC(new gas::PictureBoxWidget(this)),
-      picB(new gas::PictureBoxWidget(this)),
-      picM(new gas::PictureBoxWidget(this)),
-      btnDsp(gas::makeButton(this, texts::kShowDistribution, layout::btnDsp, controlFont())),
-      lblN(gas::makeLabel(this, texts::kCountLabel, layout::lblN, gas::meiryo(points::large))),
-      btnPause(gas::makeButton(this, texts::kPause, layout::btnPause, controlFont())),
-      Auto(new QGroupBox(gas::qtText(texts::kAutomaticDisplay), this)),
-      optOn(new QRadioButton(gas::qtText(texts::kOn), Auto)),
-      optOff(new QRadioButton(gas::qtText(texts::kOff), Auto)),
-      histogram_(kHistogram, {&picH->box()}, kMoleculeBoxBack,
-                 {.labelLines = [this](int z) { return histogramLabel(z, loop_.pairCollisions(), gas_.N); },
+CorvaleWindow::CorvaleWindow(gas::Platform platform)
+    : MainWindow("frmMaxwell", gas::variant(gas::Program::Corvale), kWindowRules, std::move(platform)),
+      picH(addPictureBox("picH")),
+      picC(addPictureBox("picC")),
+      picB(addPictureBox("picB")),
+      picM(addPictureBox("picM")),
+      btnDsp(gas::addButton(*this, "btnDsp", texts::kShowDistribution, layout::btnDsp, controlFont())),
+      lblN(gas::addLabel(*this, "lblN", texts::kCountLabel, layout::lblN, gas::meiryo(points::large))),
+      btnPause(gas::addButton(*this, "btnPause", texts::kPause, layout::btnPause, controlFont())),
+      Auto(addControl("Auto", gas::ControlKind::Frame)),
+      optOn(addControl("optOn", gas::ControlKind::OptionButton, &Auto)),
+      optOff(addControl("optOff", gas::ControlKind::OptionButton, &Auto)),
+      histogram_(kHistogram, {&picH.box()}, kMoleculeBoxBack,
+                 {.labelLines = [this](int z) { return histogramLabel(z, loop().pairCollisions(), gas().N); },
                   .beforeLabels = {},
                   .volumeChanged = {}}) {
-  setObjectName(QStringLiteral("frmMaxwell"));
-  setWindowTitle(QString());
   setFont(gas::meiryo(points::form));
+  Auto.setCaption(texts::kAutomaticDisplay);
+  optOn.setCaption(texts::kOn);
+  optOff.setCaption(texts::kOff);
   placeControls();
 
   // The molecules are drawn once a tick, for the last redraw of the tick: the screen shows only that one.
-  loop_.hooks.redraw = [this](double) { moleculesMoved(); };
-  frameClock_.setDriver({
-      .pass = [this] { return loop_.pass(); },
+  runLoop().hooks.redraw = [this](double) { moleculesMoved(); };
+  driveWith({
+      .pass = [this] { return runLoop().pass(); },
       .afterPass = [this] { afterPass(); },
       .paused = [this] { return paused_; },
   });
 
-  connect(btnPause, &QPushButton::clicked, this, [this] { paused_ = !paused_; });
-  connect(btnDsp, &QPushButton::clicked, this, [this] { histogram_.request(); });
-  connect(picH, &gas::PictureBoxWidget::Click, this, &CorvaleWindow::onHistogramPanelClicked);
-  connect(picB, &gas::PictureBoxWidget::MouseDown, this,
-          [this](Qt::MouseButton, Qt::KeyboardModifiers, double x, double y) { onMoleculeBoxPressed(x, y); });
+  btnPause.onClick = [this] { paused_ = !paused_; };
+  btnDsp.onClick = [this] { histogram_.request(); };
+  picH.onClick = [this] { onHistogramPanelClicked(); };
+  picB.onMouseDown = [this](double x, double y) { onMoleculeBoxPressed(x, y); };
 }
 
 void CorvaleWindow::placeControls() {
@@ -73,117 +69,121 @@ void CorvaleWindow::placeControls() {
   gas::placePanel(picC, layout::picC, points::synopsis, true);
   gas::placePanel(picB, layout::picB, points::moleculeBox, true, kMoleculeBoxBack, kMoleculeBoxFore);
   gas::placePanel(picM, layout::picM, points::control, false);
-  drawLegend(picM->box());
+  btnDsp.hide();
+  drawLegend(picM.box());
 
-  gas::place(hsbN, layout::hsbN);
-  txtN->setFont(gas::makeFont(gas::kCourierNew, points::countBox, true));
-  gas::place(txtN, layout::txtN);
+  hsbN.place(layout::hsbN);
+  txtN.setFont({gas::kCourierNew, points::countBox, true, false});
+  txtN.place(layout::txtN);
 
-  btnStart->setText(gas::qtText(texts::kStart));
-  btnStart->setFont(gas::meiryo(points::large));
-  gas::place(btnStart, layout::btnStart);
+  btnStart.setCaption(texts::kStart);
+  btnStart.setFont(gas::meiryo(points::large));
+  btnStart.place(layout::btnStart);
 
-  btnEnd->setText(gas::qtText(texts::kRestart));
-  btnEnd->setFont(controlFont());
-  gas::place(btnEnd, layout::btnEnd);
+  btnEnd.setCaption(texts::kRestart);
+  btnEnd.setFont(controlFont());
+  btnEnd.place(layout::btnEnd);
 
-  Auto->setFont(controlFont());
-  gas::place(Auto, layout::Auto);
-  const QFont optionFont = gas::makeFont(gas::kArialNarrow, points::options);
-  optOn->setFont(optionFont);
-  gas::place(optOn, layout::optOn);
-  optOff->setFont(optionFont);
-  gas::place(optOff, layout::optOff);
-  optOff->setChecked(true);
+  Auto.setFont(controlFont());
+  Auto.place(layout::Auto);
+  const gas::Font optionFont{gas::kArialNarrow, points::options, false, false};
+  optOn.setFont(optionFont);
+  optOn.place(layout::optOn);
+  optOff.setFont(optionFont);
+  optOff.place(layout::optOff);
+  optOff.setChecked(true);
 
-  cmdSpeed->setText(gas::qtText(texts::kSpeed));
-  cmdSpeed->setFont(controlFont());
-  gas::place(cmdSpeed, layout::cmdSpeed);
-  cmdSpeed->hide();
+  cmdSpeed.setCaption(texts::kSpeed);
+  cmdSpeed.setFont(controlFont());
+  cmdSpeed.place(layout::cmdSpeed);
+  cmdSpeed.hide();
 
-  gas::setTabOrder(
-      {picB, btnEnd, btnStart, btnPause, lblN, txtN, picC, picH, btnDsp, hsbN, cmdSpeed, picM, Auto, optOn, optOff});
+  setTabOrder({&picB, &btnEnd, &btnStart, &btnPause, &lblN, &txtN, &picC, &picH, &btnDsp, &hsbN, &cmdSpeed, &picM,
+               &Auto, &optOn, &optOff});
 }
 
 void CorvaleWindow::load() {
-  display_.col_back = picB->box().BackColor();
-  picB->box().ScalePixels();
-  box_ = {gas::nearest(picB->box().ScaleWidth()), gas::nearest(picB->box().ScaleHeight())};
-  gas_.N = variant().startCount;
-  cmdSpeed->hide();
-  show();
+  display_.col_back = picB.box().BackColor();
+  picB.box().ScalePixels();
+  box_ = {gas::nearest(picB.box().ScaleWidth()), gas::nearest(picB.box().ScaleHeight())};
+  configureMoleculeBox(box_, variant().startCount);
+  cmdSpeed.hide();
   prepareRun();
 }
 
+void CorvaleWindow::placeMolecules(int count) {
+  startNewRun(box_, count);
+  display_.drawn.forget();
+}
+
 void CorvaleWindow::prepareRun() {
-  restartRequested_ = false;
+  clearRestartRequest();
   histogram_.reset();
   nextDisplayTime_.reset();
   paused_ = false;
-  Auto->show();
+  Auto.show();
   runState_ = RunState::Prepared;
   showSynopsis();
 
   display_.sel_mol = 0;
-  loop_.startNewRun(box_, gas_.N, random_, speedFactor());
-  display_.drawn.forget();
+  placeMolecules(gas().N);
   showMolecules();
 
   showInstructions();
-  picM->hide();
-  hsbN->show();
-  btnStart->setText(gas::qtText(texts::kStart));
-  btnStart->show();
-  btnStart->setFocus();
-  btnEnd->hide();
-  btnPause->hide();
-  btnDsp->hide();
+  picM.hide();
+  hsbN.show();
+  btnStart.setCaption(texts::kStart);
+  btnStart.show();
+  btnStart.setFocus();
+  btnEnd.hide();
+  btnPause.hide();
+  btnDsp.hide();
 }
 
 void CorvaleWindow::showSynopsis() {
+  gas::PictureBox& box = picC.box();
   picCText.Cls();
-  gas::setScale(picC->box(), kSynopsisScale);
-  const double size = picC->box().FontSize();
-  picC->box().setForeColor(kTitleColour);
-  picC->box().setFontSize(size * points::titleGrowth);
+  gas::setScale(box, kSynopsisScale);
+  const double size = box.FontSize();
+  box.setForeColor(kTitleColour);
+  box.setFontSize(size * points::titleGrowth);
   double x = kTitleX;
   picCText.PrintText(x, kTitleY, texts::kTitle);
-  picC->box().setFontSize(size);
-  picC->box().setForeColor(gas::buttonTextColour());
+  box.setFontSize(size);
+  box.setForeColor(gas::buttonTextColour());
 
-  picCText.PrintLine(1, std::string(texts::kCountBefore) + std::to_string(gas_.N) + std::string(texts::kCountAfter));
+  picCText.PrintLine(1, std::string(texts::kCountBefore) + std::to_string(gas().N) + std::string(texts::kCountAfter));
 
   x = 0;
   picCText.PrintText(x, 2, texts::kSameSpeed);
-  picC->box().setForeColor(kMessageColour);
+  box.setForeColor(kMessageColour);
   picCText.PrintText(x, 2, texts::kArrow);
-  picC->box().setForeColor(kBlack);
+  box.setForeColor(kBlack);
   picCText.PrintText(x, 2, texts::kToTheRight);
 
   x = 0;
   picCText.PrintText(x, 3, texts::kAsTimePasses);
-  picC->box().setForeColor(kTitleColour);
+  box.setForeColor(kTitleColour);
   picCText.PrintText(x, 3, texts::kMaxwell);
-  picC->box().setForeColor(gas::buttonTextColour());
+  box.setForeColor(gas::buttonTextColour());
   picCText.PrintText(x, 3, texts::kWillItApproach);
 
   picCText.PrintLines(4, texts::kSynopsisRest);
 }
 
 void CorvaleWindow::showInstructions() {
-  picH->box().setBackColor(gas::buttonFaceColour());
-  picH->box().setForeColor(gas::buttonTextColour());
-  picH->box().setFontSize(points::instructions);
-  gas::setScale(picH->box(), kInstructionScale);
+  gas::PictureBox& box = picH.box();
+  box.setBackColor(gas::buttonFaceColour());
+  box.setForeColor(gas::buttonTextColour());
+  box.setFontSize(points::instructions);
+  gas::setScale(box, kInstructionScale);
   picHText.Cls();
   picHText.PrintLines(0, texts::kChooseCount);
 }
 
 void CorvaleWindow::countProposed(int n) {
   if (runState_ != RunState::Prepared) return;
-  gas_.N = n;
-  loop_.startNewRun(box_, gas_.N, random_, speedFactor());
-  display_.drawn.forget();
+  placeMolecules(n);
   showMolecules();
 }
 
@@ -192,80 +192,80 @@ void CorvaleWindow::onStartClicked() {
     endProgram();
     return;
   }
-  cmdSpeed->show();
+  cmdSpeed.show();
   const std::optional<int> count = startCount();
   if (!count) {
     refuseCount(picHText, kRangeLine);
     return;
   }
-  if (*count != gas_.N) {
-    gas_.N = *count;
-    picB->box().Cls();
-    loop_.startNewRun(box_, gas_.N, random_, speedFactor());
-    display_.drawn.forget();
+  if (*count != gas().N) {
+    picB.box().Cls();
+    placeMolecules(*count);
   }
   display_.sel_mol = 0;
-  picM->show();
-  hsbN->hide();
-  btnPause->show();
-  btnEnd->show();
-  btnDsp->show();
-  btnDsp->setFocus();
-  btnStart->setText(gas::qtText(texts::kEnd));
+  picM.show();
+  hsbN.hide();
+  btnPause.show();
+  btnEnd.show();
+  btnDsp.show();
+  btnDsp.setFocus();
+  btnStart.setCaption(texts::kEnd);
   runState_ = RunState::Running;
-  if (optOn->isChecked()) nextDisplayTime_ = wallTime() + kFirstDisplayDelay;
-  Auto->hide();
+  if (optOn.checked()) nextDisplayTime_ = wallTime() + kFirstDisplayDelay;
+  Auto.hide();
   enterRunLoop();
 }
 
 void CorvaleWindow::enterRunLoop() {
   paused_ = false;
-  loop_.prepare(speedFactor());
+  runLoop().prepare(speedFactor());
   histogram_.drawInitialAtOnce(histogramInput());
-  if (!frameClock_.isRunning()) frameClock_.start();
+  if (!frameClock().isRunning()) frameClock().start();
 }
 
 gas::HistogramInput CorvaleWindow::histogramInput() const {
-  return {.gas = gas_, .snapshots = loop_.snapshots(), .runCounter = loop_.pairCollisions(), .v0 = variant().v0};
+  return {.gas = gas(), .snapshots = loop().snapshots(), .runCounter = loop().pairCollisions(), .v0 = variant().v0};
 }
 
 void CorvaleWindow::afterPass() {
   if (histogram_.state() != gas::HistogramPanel::State::Idle) {
     histogram_.step(2, histogramInput());
   } else if (nextDisplayTime_ && wallTime() > *nextDisplayTime_) {
-    gas::PlayDing();
+    playSound(gas::Sound::Ding);
     histogram_.request();
     *nextDisplayTime_ += kDisplayInterval;
     histogram_.step(2, histogramInput());
   }
-  if (restartRequested_) {
-    frameClock_.stop();
+  if (restartRequested()) {
+    frameClock().stop();
     prepareRun();
   }
 }
 
 void CorvaleWindow::onEndClicked() {
   MainWindow::onEndClicked();
-  lblN->show();
-  cmdSpeed->hide();
+  lblN.show();
+  cmdSpeed.hide();
 }
 
 void CorvaleWindow::onHistogramPanelClicked() {
-  if (btnStart->isVisibleTo(this) && btnStart->text() == gas::qtText(texts::kStart)) onStartClicked();
-  if (btnStart->text() == gas::qtText(texts::kEnd)) {
+  // Before the run a click on the panel starts it, and a click during the run (that one included) asks for
+  // the current distribution.
+  if (runState_ == RunState::Prepared) onStartClicked();
+  if (runState_ == RunState::Running) {
     histogram_.request();
-    btnDsp->setFocus();
+    btnDsp.setFocus();
   }
 }
 
 void CorvaleWindow::onMoleculeBoxPressed(double X, double Y) {
-  if (!btnEnd->isVisibleTo(this)) return;
-  const int hit = moleculeUnderClick(gas_, variant().r, X, Y);
+  if (!btnEnd.visible()) return;
+  const int hit = moleculeUnderClick(gas(), variant().r, X, Y);
   if (hit == 0) return;
   display_.sel_mol = hit;
-  btnDsp->setFocus();
+  btnDsp.setFocus();
 }
 
-void CorvaleWindow::showMolecules() { corvale::showMolecules(picB->box(), gas_, display_, kAutoRedraw); }
+void CorvaleWindow::showMolecules() { corvale::showMolecules(picB.box(), gas(), display_, kAutoRedraw); }
 
 }  // namespace corvale

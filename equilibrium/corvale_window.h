@@ -1,17 +1,11 @@
 #pragma once
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
-#include <functional>
 #include <optional>
 
-#include "equilibrium/corvale_molecules.h"
 #include "core/histogram_panel.h"
-#include "presentation/main_window.h"
-#include "presentation/picture_box_widget.h"
+#include "core/main_window.h"
 #include "core/text_panel.h"
+#include "equilibrium/corvale_molecules.h"
 
 namespace corvale {
 
@@ -29,11 +23,8 @@ enum class RunState {
 // The frame clock drives the run loop; between passes the window draws one step of a histogram display in
 // progress, starts the automatic display when it is due, and prepares a new run after a restart. While the
 // run is paused a display still builds up, one step at every redraw slot (240 a second).
-class CorvaleWindow : public gas::MainWindow {
-  Q_OBJECT
-
+class CorvaleWindow final : public gas::MainWindow {
  public:
-
   // The automatic display: the first this long after the start, then at this interval.
   static constexpr double kFirstDisplayDelay = 6.0;
   static constexpr double kDisplayInterval = 2.0;
@@ -41,11 +32,10 @@ class CorvaleWindow : public gas::MainWindow {
   // picB's persistent drawing is on: every redraw clears the box and draws the molecules afresh.
   static constexpr bool kAutoRedraw = true;
 
-  explicit CorvaleWindow(QWidget* parent = nullptr);
+  explicit CorvaleWindow(gas::Platform platform = {});
 
-  // Once: fixes the box from picB's interior, shows the window and prepares the first run.
-  void load();
-
+  // Once: fixes the box from picB's interior and prepares the first run.
+  void load() override;
 
   bool realRunGoingOn() const override { return runState_ == RunState::Running; }
   RunState runState() const { return runState_; }
@@ -55,19 +45,19 @@ class CorvaleWindow : public gas::MainWindow {
   const MoleculeDisplayState& display() const { return display_; }
   const gas::HistogramPanel& histogram() const { return histogram_; }
 
-  gas::PictureBoxWidget* const picH;
-  gas::PictureBoxWidget* const picC;
-  gas::PictureBoxWidget* const picB;
-  gas::PictureBoxWidget* const picM;
-  QPushButton* const btnDsp;
-  QLabel* const lblN;
-  QPushButton* const btnPause;
-  QGroupBox* const Auto;
-  QRadioButton* const optOn;
-  QRadioButton* const optOff;
+  gas::PictureBoxControl& picH;
+  gas::PictureBoxControl& picC;
+  gas::PictureBoxControl& picB;
+  gas::PictureBoxControl& picM;
+  gas::Control& btnDsp;
+  gas::Control& lblN;
+  gas::Control& btnPause;
+  gas::Control& Auto;
+  gas::Control& optOn;
+  gas::Control& optOff;
 
-  gas::TextPanel picCText{picC->box()};
-  gas::TextPanel picHText{picH->box()};
+  gas::TextPanel picCText{picC.box()};
+  gas::TextPanel picHText{picH.box()};
 
  protected:
   void onStartClicked() override;
@@ -85,6 +75,8 @@ class CorvaleWindow : public gas::MainWindow {
   void onHistogramPanelClicked();
   void onMoleculeBoxPressed(double X, double Y);
   void showMolecules() override;
+  // Molecules placed anew for a count chosen before the run.
+  void placeMolecules(int count);
   gas::HistogramInput histogramInput() const;
 
   RunState runState_ = RunState::Loaded;

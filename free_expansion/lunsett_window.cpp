@@ -86,7 +86,7 @@ void LunsettWindow::placeControls() {
   cmdSpeed.setFont(controlFont());
   cmdSpeed.place(layout::cmdSpeed);
 
-  lblClickMouse.setLook({.textColour = colours::hint, .wordWrap = true, .topAligned = true});
+  lblClickMouse.setLook(gas::ControlLook().inColour(colours::hint).wrapped().fromTop());
   lblClickMouse.hide();
 
   setTabOrder({&picB, &btnEnd, &btnStart, &btnBreak, &btnRev, &lblN, &txtN, &picMsg, &picA, &hsbN, &cmdSpeed,

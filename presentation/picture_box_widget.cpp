@@ -17,7 +17,18 @@ const QColor kFrameLight{227, 227, 227};
 
 }  // namespace
 
-PictureBoxWidget::PictureBoxWidget(QWidget* parent, PictureBox::Border border) : QWidget(parent), box_(border) {
+PictureBoxWidget::PictureBoxWidget(QWidget* parent, PictureBox::Border border)
+    : PictureBoxWidget(std::make_unique<PictureBox>(border), parent) {}
+
+PictureBoxWidget::PictureBoxWidget(PictureBox& shown, QWidget* parent) : PictureBoxWidget(nullptr, shown, parent) {}
+
+PictureBoxWidget::PictureBoxWidget(std::unique_ptr<PictureBox> own, QWidget* parent)
+    : PictureBoxWidget(nullptr, *own, parent) {
+  own_ = std::move(own);
+}
+
+PictureBoxWidget::PictureBoxWidget(std::unique_ptr<PictureBox> own, PictureBox& shown, QWidget* parent)
+    : QWidget(parent), own_(std::move(own)), box_(shown) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   surface_.resize(box_.innerWidth(), box_.innerHeight(), devicePixelRatioF());
   surface_.onChanged([this](const QRect& area) { update(area.translated(interior().topLeft())); });
@@ -36,6 +47,14 @@ void PictureBoxWidget::place(const ControlRect& at) {
   const QRect inner = interior();
   surface_.resize(inner.width(), inner.height(), devicePixelRatioF());
   box_.setInnerSize(inner.width(), inner.height());
+  update();
+}
+
+void PictureBoxWidget::showAt(const ControlRect& at) {
+  setGeometry(at.left, at.top, at.width, at.height);
+  const QRect inner = interior();
+  surface_.resize(inner.width(), inner.height(), devicePixelRatioF());
+  box_.drawing().replay(surface_);
   update();
 }
 
@@ -75,6 +94,7 @@ void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {
   pressed_ = true;
   const QPointF at = event->position() - QPointF(interior().topLeft());
   emit MouseDown(event->button(), event->modifiers(), box_.userX(at.x()), box_.userY(at.y()));
+  emit pressedAt(at.x(), at.y());
 }
 
 void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* event) {

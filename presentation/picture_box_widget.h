@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <memory>
 
 #include "core/picture_box.h"
 #include "presentation/image_surface.h"
@@ -10,12 +11,14 @@ namespace gas {
 
 // A picture box on the desktop: the box's drawing shown in the window, inside the classic sunken frame when
 // the box has one, at the screen's pixel density; drawn anew from the box's retained drawing when the
-// density changes. Mouse presses come back in the box's user scale.
+// density changes. Mouse presses come back in the box's user scale. It shows a box of the core's, or one of
+// its own.
 class PictureBoxWidget : public QWidget {
   Q_OBJECT
 
  public:
   explicit PictureBoxWidget(QWidget* parent = nullptr, PictureBox::Border border = PictureBox::Border::Sunken);
+  PictureBoxWidget(PictureBox& shown, QWidget* parent);
   ~PictureBoxWidget() override;
 
   PictureBox& box() { return box_; }
@@ -23,6 +26,9 @@ class PictureBoxWidget : public QWidget {
 
   // Outer position and size in the parent's pixels; the interior follows and is cleared.
   void place(const ControlRect& at);
+  // Outer position and size in the parent's pixels of a box whose interior the core has sized already: what
+  // it shows is drawn anew.
+  void showAt(const ControlRect& at);
 
   // The interior as drawn, at the screen's pixel density.
   const QImage& image() const { return surface_.image(); }
@@ -30,6 +36,8 @@ class PictureBoxWidget : public QWidget {
  signals:
   // Mouse position in the user scale.
   void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, double x, double y);
+  // The same press at a pixel of the interior.
+  void pressedAt(double pixelX, double pixelY);
   void Click();
 
  protected:
@@ -39,10 +47,13 @@ class PictureBoxWidget : public QWidget {
   bool event(QEvent* event) override;
 
  private:
+  PictureBoxWidget(std::unique_ptr<PictureBox> own, QWidget* parent);
+  PictureBoxWidget(std::unique_ptr<PictureBox> own, PictureBox& shown, QWidget* parent);
   QRect interior() const;
   void followDensity();
 
-  PictureBox box_;
+  std::unique_ptr<PictureBox> own_;
+  PictureBox& box_;
   ImageSurface surface_;
   bool pressed_ = false;
 };

@@ -11,8 +11,6 @@ namespace gas {
 
 namespace {
 
-constexpr std::size_t kSoundKinds = static_cast<std::size_t>(Sound::Beep) + 1;
-
 std::size_t slotOf(Sound sound) { return static_cast<std::size_t>(sound); }
 
 // Lives on a thread of its own, so that finding, decoding or making a sound never holds up the window.
@@ -25,7 +23,7 @@ class SoundBank : public QObject {
 };
 
 struct SoundService {
-  std::array<int, kSoundKinds> requests{};
+  std::array<int, static_cast<std::size_t>(kSoundKinds)> requests{};
   bool muted = false;
   QThread* thread = nullptr;
   SoundBank* bank = nullptr;
@@ -72,11 +70,12 @@ void request(Sound sound) {
 
 }  // namespace
 
-void PlayChimes() { request(Sound::Chimes); }
-void PlayDing() { request(Sound::Ding); }
-void PlayNotify() { request(Sound::Notify); }
-void PlayTada() { request(Sound::Tada); }
-void PlayBeep() { request(Sound::Beep); }
+void DesktopSounds::play(Sound sound) { request(sound); }
+
+SoundPlayer& desktopSounds() {
+  static DesktopSounds sounds;
+  return sounds;
+}
 
 void setSoundsMuted(bool muted) { service().muted = muted; }
 

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "core/platform.h"
+#include "core/sound.h"
+
 namespace gas {
 
-// Short sounds for the notable moments of an experiment. Each returns at once and plays in the
-// background; without a sound server or device, or when muted, nothing is heard and nothing is reported.
-void PlayChimes();  // a falling run of bell tones
-void PlayDing();    // one bell
-void PlayNotify();  // two soft tones
-void PlayTada();    // a short major-chord fanfare
-void PlayBeep();    // a short buzz, where a program sounds the system beep
+// The programs' sounds on the desktop: each request returns at once and plays in the background through the
+// sound server; without a sound server or device, or when muted, nothing is heard and nothing is reported.
+class DesktopSounds final : public SoundPlayer {
+ public:
+  void play(Sound sound) override;
+};
 
-enum class Sound { Chimes, Ding, Notify, Tada, Beep };
+// The one player of the running program.
+SoundPlayer& desktopSounds();
 
 // For tests and quiet rooms: muted sounds are still counted as requested but never played.
 void setSoundsMuted(bool muted);

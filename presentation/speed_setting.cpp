@@ -4,17 +4,16 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QLocale>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <string>
 #include <system_error>
 #include <utility>
 
+#include "core/speed_factor.h"
 #include "presentation/installation.h"
 
 namespace gas {
@@ -25,8 +24,6 @@ const QString kFileName = QStringLiteral("HD.spd");
 constexpr double kNoSetting = 1.0;
 // The file holds one short number; a larger file is read no further than this.
 constexpr qint64 kMostBytesRead = 4096;
-// Editors on some systems start a text file with a byte-order mark.
-constexpr char16_t kByteOrderMark = u'\uFEFF';
 
 QString settingsPath(const QString& folder) { return QDir(folder).filePath(kFileName); }
 
@@ -57,7 +54,7 @@ bool writeAtomically(const QString& folder, const QByteArray& contents) {
 }
 
 struct StoredSetting {
-  double factor;
+  std::string text;
   QDateTime written;
 };
 
@@ -69,9 +66,10 @@ std::optional<StoredSetting> readSetting(const QString& folder) {
   if (entryType(path) != std::filesystem::file_type::regular) return std::nullopt;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const std::optional<double> factor = SpeedSetting::parse(QString::fromUtf8(file.read(kMostBytesRead)));
-  if (!factor) return std::nullopt;
-  return StoredSetting{*factor, file.fileTime(QFileDevice::FileModificationTime)};
+  const QByteArray contents = file.read(kMostBytesRead);
+  std::string text(contents.constData(), static_cast<std::size_t>(contents.size()));
+  if (!parseSpeedFactor(text)) return std::nullopt;
+  return StoredSetting{std::move(text), file.fileTime(QFileDevice::FileModificationTime)};
 }
 
 }  // namespace
@@ -90,40 +88,28 @@ SpeedSetting SpeedSetting::ofProgramIn(QString programFolder, QString configFold
   return setting;
 }
 
-double SpeedSetting::load() const {
+std::optional<std::string> SpeedSetting::load() const {
   // The program's folder wins, unless the configuration folder holds a newer setting: when the program's
   // folder cannot be written, the user's changes go there, and an old file beside the program must not
   // hide them.
   const std::optional<StoredSetting> beside = readSetting(programFolder_);
   const std::optional<StoredSetting> config = readSetting(configFolder_);
-  if (config && (!beside || config->written > beside->written)) return config->factor;
-  return beside ? beside->factor : kNoSetting;
+  if (config && (!beside || config->written > beside->written)) return config->text;
+  if (beside) return beside->text;
+  return std::nullopt;
 }
 
-bool SpeedSetting::save(double factor) const {
-  const QByteArray line = QString::number(factor, 'g', QLocale::FloatingPointShortest).toLatin1() + "\r\n";
+bool SpeedSetting::save(std::string_view text) {
+  const QByteArray line(text.data(), static_cast<qsizetype>(text.size()));
   if (writesBesideProgram_ && writeAtomically(programFolder_, line)) return true;
   return !configFolder_.isEmpty() && QDir().mkpath(configFolder_) && writeAtomically(configFolder_, line);
 }
 
-std::optional<double> SpeedSetting::parse(const QString& contents) {
-  const std::optional<double> number = leadingNumber(contents);
-  if (!number || !std::isfinite(*number) || *number <= 0) return std::nullopt;
-  return std::clamp(*number, kLowest, kHighest);
+double SpeedSetting::loadFactor() const {
+  const std::optional<std::string> stored = load();
+  return stored ? parseSpeedFactor(*stored).value_or(kNoSetting) : kNoSetting;
 }
 
-std::optional<double> SpeedSetting::leadingNumber(QStringView text) {
-  qsizetype start = 0;
-  while (start < text.size() && (text[start].isSpace() || text[start] == kByteOrderMark)) ++start;
-  if (start < text.size() && text[start] == u'+') ++start;
-  std::string digits;
-  for (qsizetype i = start; i < text.size() && text[i].unicode() < 0x80 && !text[i].isSpace(); ++i) {
-    digits += static_cast<char>(text[i].unicode());
-  }
-  double value = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || end == digits.data()) return std::nullopt;
-  return value;
-}
+bool SpeedSetting::saveFactor(double factor) { return save(speedFactorText(factor)); }
 
 }  // namespace gas

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
-#include <QStringView>
 #include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/platform.h"
 
 namespace gas {
 
@@ -14,11 +17,8 @@ namespace gas {
 // Only a regular file of its own (or none yet) is ever read or written at HD.spd's place: a link, a
 // device, a FIFO or a folder there is left alone, as a folder that cannot be written is.
 // Writing is atomic: a crash never leaves the file empty or half-written.
-class SpeedSetting {
+class SpeedSetting final : public SettingsStore {
  public:
-  static constexpr double kLowest = 0.1;
-  static constexpr double kHighest = 10.0;
-
   // The setting of the running program, in the user's configuration folder for it.
   SpeedSetting();
   SpeedSetting(QString programFolder, QString configFolder);
@@ -27,19 +27,15 @@ class SpeedSetting {
   // alone.
   static SpeedSetting ofProgramIn(QString programFolder, QString configFolder);
 
-  // The stored factor: the newer of the two folders' settings, where a file that cannot be read or holds
-  // no setting counts as none, so that it never hides a good one; 1 when neither folder holds a setting.
-  double load() const;
+  // The stored text: the newer of the two folders' settings, where a file that cannot be read or holds no
+  // setting counts as none, so that it never hides a good one; nothing when neither folder holds a setting.
+  std::optional<std::string> load() const override;
   // Returns false when neither folder could be written; the factor stays in use all the same.
-  bool save(double factor) const;
+  bool save(std::string_view text) override;
 
-  // The factor that a file's contents stand for: the leading number limited to kLowest..kHighest; nothing
-  // when there is no readable number, or it is 0 (no setting stored), negative, NaN or infinite.
-  static std::optional<double> parse(const QString& contents);
-
-  // The number a text begins with, blanks before it skipped, with the decimal point as separator
-  // whatever the locale ("2.5 x" gives 2.5); nothing when the text does not begin with a number.
-  static std::optional<double> leadingNumber(QStringView text);
+  // The stored factor, 1 when there is none; the factor kept as the programs keep it.
+  double loadFactor() const;
+  bool saveFactor(double factor);
 
  private:
   QString programFolder_;

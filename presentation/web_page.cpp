@@ -3,11 +3,12 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "presentation/qt_text.h"
+
 namespace gas {
 
-void OpenWebPage(const QString& address) {
-  // Without a browser the link simply does nothing; there is no one to tell but the user, who sees it.
-  QDesktopServices::openUrl(QUrl::fromUserInput(address));
+void DesktopAddressOpener::open(std::string_view address, std::function<void()> failed) {
+  if (!QDesktopServices::openUrl(QUrl::fromUserInput(qtText(address))) && failed) failed();
 }
 
 }  // namespace gas

@@ -1,10 +1,15 @@
 #pragma once
 
-#include <QString>
+#include <string>
+
+#include "core/platform.h"
 
 namespace gas {
 
-// Opens the address in the desktop's default browser; a failure stays silent.
-void OpenWebPage(const QString& address);
+// Opens addresses in the desktop's default browser or file manager.
+class DesktopAddressOpener final : public AddressOpener {
+ public:
+  void open(std::string_view address, std::function<void()> failed) override;
+};
 
 }  // namespace gas

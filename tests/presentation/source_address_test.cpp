@@ -6,10 +6,10 @@
 #include <QUrl>
 #include <string>
 
-#include "adiabatic/source_address.h"
+#include "presentation/source_address.h"
 #include "tests/support/installed_layout.h"
 
-namespace brisken::testing {
+namespace gas {
 namespace {
 
 struct PlaceCase {
@@ -22,14 +22,12 @@ class SourceAddress : public ::testing::TestWithParam<PlaceCase> {
   QTemporaryDir root;
 };
 
-// The address configured for the build wins wherever Brisken runs; that case is the window test's.
-TEST_P(SourceAddress, OpensTheShippedArchivesFolderOnceInstalledAndTheSourcesOtherwise) {
-  if (!QStringLiteral(BRISKEN_SOURCE_ADDRESS).isEmpty()) GTEST_SKIP() << "an address is configured";
+TEST_P(SourceAddress, IsTheShippedArchivesFolderOnceInstalledAndTheSourcesOtherwise) {
   const QString programFolder = GetParam().installed
-                                    ? gas::layOutInstalledPrograms(root.filePath(QStringLiteral("usr")))
+                                    ? layOutInstalledPrograms(root.filePath(QStringLiteral("usr")))
                                     : root.filePath(QStringLiteral("build/adiabatic"));
   QDir().mkpath(programFolder);
-  const QUrl address(sourceAddressOfProgramIn(programFolder));
+  const QUrl address(projectSourcesAddressOfProgramIn(programFolder));
   ASSERT_TRUE(address.isLocalFile()) << address.toString().toStdString();
   const QString folder = address.toLocalFile();
   if (GetParam().installed) {
@@ -45,4 +43,4 @@ INSTANTIATE_TEST_SUITE_P(Places, SourceAddress,
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
-}  // namespace brisken::testing
+}  // namespace gas
