@@ -2,15 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QAbstractButton>
-#include <QInputMethodEvent>
-#include <QKeySequence>
-#include <QLineEdit>
-#include <QScrollBar>
-#include <QTest>
-#include <QTimer>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <random>
@@ -18,15 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "core/key_codes.h"
+#include "core/main_window.h"
 #include "engine/gas_state.h"
-#include "presentation/main_window.h"
 
 namespace gas::testing {
 
 // What a random user may do to a window and what the window must then show.
 struct RandomUseRules {
-  // The controls a click may land on (any that is shown at the moment).
-  std::function<std::vector<QWidget*>()> clickable;
+  // The controls a click may land on (any that is shown and enabled at the moment).
+  std::function<std::vector<Control*>()> clickable;
   // A short description of the controls shown and their captions; it must be one of `allowedStates`.
   std::function<std::string()> controlState;
   std::set<std::string> allowedStates;
@@ -35,9 +29,10 @@ struct RandomUseRules {
 };
 
 // Thousands of clicks, key presses, typed counts and speed-dialog openings in a seeded order, with a few
-// frames of wall time between them. After every step the program is alive, its engine state is sound and
-// its controls are in a state the window allows; a program ended by its keys or by closing starts anew.
-// The seed is printed with every failure, and GAS_RANDOM_SEED replays one.
+// frames of wall time between them, all through the core as any front end would pass them on. After every
+// step the program is alive, its engine state is sound and its controls are in a state the window allows;
+// a program ended by its keys starts anew. The seed is printed with every failure, and GAS_RANDOM_SEED
+// replays one.
 template <class Window>
 class RandomUser {
  public:
@@ -58,9 +53,6 @@ class RandomUser {
   // Runs `steps` actions; returns how many times the program was ended along the way.
   int run(unsigned seed, int steps) {
     random_.seed(seed);
-    QTimer dialogWatcher;
-    QObject::connect(&dialogWatcher, &QTimer::timeout, [this] { closeAnyModalDialog(); });
-    dialogWatcher.start(1);
     window_ = make_();
     int ends = 0;
     for (int step = 0; step < steps; ++step) {
@@ -70,7 +62,7 @@ class RandomUser {
       std::string trace = "seed " + std::to_string(seed) + " (replay with GAS_RANDOM_SEED), last actions:";
       for (const std::string& action : recent_) trace += "\n  " + action;
       SCOPED_TRACE(trace);
-      if (!window_->isVisible()) {
+      if (window_->ended()) {
         EXPECT_FALSE(window_->frameClock().isRunning()) << "an ended program stops its clock";
         ++ends;
         window_ = make_();
@@ -85,10 +77,11 @@ class RandomUser {
   }
 
  private:
-  static std::string describe(const QWidget* w) {
-    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) return "button \"" + button->text().toStdString() + "\"";
-    return w->metaObject()->className();
-  }
+  struct Key {
+    const char* name;
+    int code;
+    int character;
+  };
 
   int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
 
@@ -102,7 +95,7 @@ class RandomUser {
     } else if (kind < 85) {
       typeACount();
     } else if (kind < 90) {
-      openTheSpeedDialog();
+      useTheSpeedDialog();
     } else {
       lastAction_ = "wait";
       advance_(pick(10, 240));
@@ -110,62 +103,73 @@ class RandomUser {
   }
 
   void clickSomething() {
-    std::vector<QWidget*> shown;
-    for (QWidget* w : rules_.clickable()) {
-      if (w->isVisibleTo(window_) && w->isEnabled() && w != window_->cmdSpeed) shown.push_back(w);
+    std::vector<Control*> shown;
+    for (Control* c : rules_.clickable()) {
+      if (c->shown() && c->enabled() && c != &window_->cmdSpeed) shown.push_back(c);
     }
     if (shown.empty()) return;
-    QWidget* target = shown[static_cast<std::size_t>(pick(0, static_cast<int>(shown.size()) - 1))];
-    const QPoint at(pick(0, std::max(0, target->width() - 1)), pick(0, std::max(0, target->height() - 1)));
-    lastAction_ = "click " + describe(target) + " at " + std::to_string(at.x()) + "," +
-                  std::to_string(at.y());
-    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    Control* target = shown[static_cast<std::size_t>(pick(0, static_cast<int>(shown.size()) - 1))];
+    const int x = pick(0, std::max(0, target->rect().width - 1));
+    const int y = pick(0, std::max(0, target->rect().height - 1));
+    lastAction_ = "click " + target->name() + " at " + std::to_string(x) + "," + std::to_string(y);
+    if (target->kind() == ControlKind::PictureBox) static_cast<PictureBoxControl*>(target)->mouseDown(x, y);
+    if (target->kind() == ControlKind::TextBox || target->kind() == ControlKind::ScrollBar ||
+        target->kind() == ControlKind::Button) {
+      target->setFocus();
+    }
+    if (target->kind() == ControlKind::ScrollBar) {
+      target->scroll(target->value() + (x < target->rect().width / 2 ? -1 : 1) * target->range().largeChange);
+      return;
+    }
+    target->click();
   }
 
   void pressAKey() {
-    static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Z,
-                                   Qt::Key_Tab,  Qt::Key_Space, Qt::Key_1,      Qt::Key_5,      Qt::Key_Backspace,
-                                   Qt::Key_A,    Qt::Key_Home,  Qt::Key_End,    Qt::Key_Up,     Qt::Key_Down};
-    const Qt::Key key = keys[pick(0, std::size(keys) - 1)];
+    static const Key keys[] = {{"Left", kKeyCodeLeft, 0},     {"Right", kKeyCodeRight, 0}, {"Enter", 13, kCharEnter},
+                               {"Esc", 27, kCharEscape},      {"Ctrl+Z", 'Z', kCharCtrlZ}, {"Tab", 9, 0},
+                               {"Space", 32, ' '},            {"1", '1', '1'},             {"5", '5', '5'},
+                               {"Backspace", 8, 8},           {"A", 'A', 'a'},             {"Home", 36, 0},
+                               {"End", 35, 0},                {"Up", 38, 0},               {"Down", 40, 0}};
+    const Key& key = keys[pick(0, static_cast<int>(std::size(keys)) - 1)];
     // Esc and Ctrl+Z end a program in some states: rarer, so that runs get somewhere first.
-    if ((key == Qt::Key_Escape || key == Qt::Key_Z) && pick(0, 9) != 0) return;
-    const Qt::KeyboardModifiers modifiers = key == Qt::Key_Z ? Qt::ControlModifier : Qt::NoModifier;
-    QWidget* focus = window_->focusWidget() ? window_->focusWidget() : window_;
-    lastAction_ = "key " + QKeySequence(key).toString().toStdString() + " on " + describe(focus);
-    QTest::keyClick(focus, key, modifiers);
+    if ((key.character == kCharEscape || key.character == kCharCtrlZ) && pick(0, 9) != 0) return;
+    lastAction_ = std::string("key ") + key.name;
+    const bool discarded = window_->keyDown(key.code);
+    if (window_->ended()) return;
+    const bool characterDiscarded = key.character != 0 && window_->character(key.character);
+    if (window_->ended() || discarded || characterDiscarded) return;
+    // A key the window let through reaches the focused control as the platform would give it.
+    Control* focused = window_->focused();
+    if (!focused) return;
+    if (focused->kind() == ControlKind::Button && (key.character == ' ' || key.character == kCharEnter)) {
+      focused->click();
+    } else if (focused->kind() == ControlKind::TextBox && key.character >= '0' && key.character <= 'z') {
+      focused->edit(focused->caption() + static_cast<char>(key.character));
+    } else if (focused->kind() == ControlKind::TextBox && key.character == 8 && !focused->caption().empty()) {
+      std::string text = focused->caption();
+      text.pop_back();
+      focused->edit(text);
+    }
   }
 
   void typeACount() {
     static const char* texts[] = {"5", "200", "4", "201", "150", "17", "ab", "", "１２０", " 42 ", "7x", "-3", "99999"};
-    const char* text = texts[pick(0, std::size(texts) - 1)];
+    const char* text = texts[pick(0, static_cast<int>(std::size(texts)) - 1)];
     lastAction_ = std::string("type \"") + text + "\"";
-    window_->txtN->selectAll();
-    const QString typed = QString::fromUtf8(text);
-    if (typed.toLatin1() == QByteArray(text)) {
-      QTest::keyClicks(window_->txtN, typed);
-    } else {
-      // Fullwidth digits come from an input method.
-      QInputMethodEvent commit;
-      commit.setCommitString(typed);
-      QApplication::sendEvent(window_->txtN, &commit);
-    }
+    // Typing is text an input method commits too: a real run discards it before it reaches the box.
+    if (window_->discardsTyping()) return;
+    window_->txtN.edit(text);
   }
 
-  // Opened by a click here, or by a key on the focused button: the dialog is modal, so the watcher below
-  // moves its thumb a little, or not, and closes it from inside its own event loop.
-  void openTheSpeedDialog() {
-    if (!window_->cmdSpeed->isVisibleTo(window_)) return;
-    dialogMoves_ = pick(0, 3);
-    lastAction_ = "speed dialog, " + std::to_string(dialogMoves_) + " arrow keys";
-    QTest::mouseClick(window_->cmdSpeed, Qt::LeftButton);
-  }
-
-  void closeAnyModalDialog() {
-    QWidget* dialog = QApplication::activeModalWidget();
-    if (!dialog) return;
-    for (int k = 0; k < dialogMoves_; ++k) QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Right);
-    dialogMoves_ = 0;
-    dialog->close();
+  // Opened by a click, its thumb moved a little or not, then closed.
+  void useTheSpeedDialog() {
+    if (!window_->cmdSpeed.shown()) return;
+    const int moves = pick(0, 3);
+    lastAction_ = "speed dialog, " + std::to_string(moves) + " steps";
+    window_->cmdSpeed.click();
+    Control& bar = window_->speedDialog().hsbSpeed;
+    for (int k = 0; k < moves; ++k) bar.scroll(bar.value() + bar.range().smallChange);
+    window_->closeSpeedDialog();
   }
 
   void checkSound() {
@@ -205,7 +209,6 @@ class RandomUser {
   static constexpr std::size_t kRecentActions = 12;
   std::string lastAction_;
   std::vector<std::string> recent_;
-  int dialogMoves_ = 0;
   std::set<std::string> statesSeen_;
   int windows_ = 0;  // how many windows the user has had, the first one 0
   int lastWindow_ = -1;

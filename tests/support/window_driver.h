@@ -2,22 +2,23 @@
 
 #include <gtest/gtest.h>
 
-#include <QString>
-#include <QTemporaryDir>
-#include <QTest>
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/frame_clock.h"
-#include "presentation/speed_setting.h"
+#include "core/main_window.h"
+#include "presentation/image_surface.h"
 #include "tests/support/random_user.h"
-#include "presentation/sounds.h"
+#include "tests/support/recording_platform.h"
 
 namespace gas::testing {
 
-// A program's main window after start-up, with wall time in the test's hands: frames() advances it and
-// lets the frame clock run the passes that are due, as the event loop would. Sounds are muted and counted;
-// the refused-count beep is counted in `beeps`.
+// A program's core window after start-up, with wall time in the test's hands: frames() advances it and
+// lets the frame clock run the passes that are due, as a front end's ticks would. The platform records what
+// the window asks of it (sounds, the speed setting, addresses, the end); each picture box is drawn on an
+// image as the desktop draws it, so that a test can look at its pixels.
 template <class Window>
 class WindowDriver : public ::testing::Test {
  protected:
@@ -25,15 +26,31 @@ class WindowDriver : public ::testing::Test {
   static constexpr int kRedrawsPerTick = static_cast<int>(FrameClock::kMaxOwedRedraws);
 
   void SetUp() override {
-    setSoundsMuted(true);
-    form = std::make_unique<Window>();
-    // The speed setting lives in a folder of the test's own, so that no HD.spd elsewhere changes a run and
-    // no speed chosen here is kept.
-    form->useSpeedSetting(SpeedSetting(settingFolder.path(), settingFolder.path()));
+    platform = std::make_unique<RecordingPlatform>();
+    platform->now = now;
+    form = std::make_unique<Window>(platform->platform());
     form->setWallClock([this] { return now; });
-    form->setBeep([this] { ++beeps; });
+    surfaces.clear();
+    for (const auto& control : form->controls()) {
+      if (control->kind() != ControlKind::PictureBox) continue;
+      PictureBox& box = static_cast<PictureBoxControl&>(*control).box();
+      auto surface = std::make_unique<ImageSurface>();
+      surface->resize(box.innerWidth(), box.innerHeight(), 1.0);
+      box.drawing().replay(*surface);
+      box.drawing().attach(surface.get());
+      surfaces.push_back(std::move(surface));
+    }
     beforeLoad();
     form->load();
+  }
+
+  void TearDown() override {
+    // The surfaces go before the window: detach them first.
+    if (form) {
+      for (const auto& control : form->controls()) {
+        if (control->kind() == ControlKind::PictureBox) static_cast<PictureBoxControl&>(*control).box().drawing().attach(nullptr);
+      }
+    }
   }
 
   // What a fixture does to the window before it loads, such as seeding its random numbers.
@@ -61,16 +78,19 @@ class WindowDriver : public ::testing::Test {
     while (form->loop().simulatedTime() < until) frames(1);
   }
 
-  void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+  void click(Control& control) { control.click(); }
 
-  void typeCount(const QString& text) { form->txtN->setText(text); }
+  void typeCount(const std::string& text) { form->txtN.edit(text); }
 
   void startWithCount(int n) {
-    typeCount(QString::number(n));
+    typeCount(std::to_string(n));
     click(form->btnStart);
   }
 
-  bool shown(const QWidget* w) const { return w->isVisibleTo(form.get()); }
+  // What the user can see of a control.
+  bool shown(const Control& control) const { return control.shown(); }
+
+  int sounded(Sound sound) const { return platform->sounds.count(sound); }
 
   // Thousands of random actions under each of three seeds (or the one GAS_RANDOM_SEED names); the user
   // must reach every state the rules allow.
@@ -78,6 +98,7 @@ class WindowDriver : public ::testing::Test {
     constexpr int kStepsPerSeed = 1000;
     RandomUser<Window> user(
         [this] {
+          TearDown();
           SetUp();
           return form.get();
         },
@@ -86,9 +107,9 @@ class WindowDriver : public ::testing::Test {
     EXPECT_EQ(user.statesSeen(), rules.allowedStates) << "the random user reached every state";
   }
 
-  QTemporaryDir settingFolder;
   double now = 1000.0;
-  int beeps = 0;
+  std::unique_ptr<RecordingPlatform> platform;
+  std::vector<std::unique_ptr<ImageSurface>> surfaces;
   std::unique_ptr<Window> form;
 };
 

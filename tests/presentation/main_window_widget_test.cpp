@@ -17,14 +17,20 @@
 #include <vector>
 
 #include "adiabatic/brisken_rules.h"
+#include "core/main_window.h"
 #include "equilibrium/corvale_rules.h"
 #include "free_expansion/lunsett_rules.h"
-#include "presentation/main_window.h"
-#include "presentation/speed_dialog_form.h"
+#include "presentation/main_window_widget.h"
+#include "presentation/qt_text.h"
+#include "presentation/speed_dialog_widget.h"
+#include "presentation/speed_setting.h"
 #include "tests/presentation/unreadable_file.h"
+#include "tests/support/recording_platform.h"
 
 namespace gas {
 namespace {
+
+using testing::RecordingPlatform;
 
 const QString kStartCaption = QStringLiteral("開 始");
 const QString kRealRunCaption = QStringLiteral("終 了");
@@ -43,33 +49,89 @@ const ProgramRules kCorvale{"corvale", corvale::kWindowRules, false};
 const ProgramRules kLunsett{"lunsett", lunsett::kWindowRules, false};
 
 // The smallest program window: it lays the common controls out and records what the frame asks of it.
-class ProgramWindow : public MainWindow {
+class ProgramCore : public MainWindow {
  public:
-  explicit ProgramWindow(const ProgramRules& program)
-      : MainWindow(gas::variant(Program::Lunsett), program.rules), program(program) {
-    txtN->setGeometry(10, 10, 60, 30);
-    hsbN->setGeometry(80, 15, 150, 20);
-    btnStart->setGeometry(10, 50, 80, 30);
-    btnEnd->setGeometry(100, 50, 80, 30);
-    cmdSpeed->setGeometry(190, 50, 120, 30);
-    hsbN->setValue(50);
+  ProgramCore(const ProgramRules& program, Platform platform)
+      : MainWindow("Form1", gas::variant(Program::Lunsett), program.rules, std::move(platform)), program(program) {
+    txtN.place({10, 10, 60, 30});
+    hsbN.place({80, 15, 150, 20});
+    btnStart.place({10, 50, 80, 30});
+    btnEnd.place({100, 50, 80, 30});
+    cmdSpeed.place({190, 50, 120, 30});
+    btnDsp.place({10, 90, 80, 30});
+    hsbN.setValue(50);
     proposed.clear();
   }
 
+  void load() override {}
   bool realRunGoingOn() const override { return realRun; }
   void onStartClicked() override { ++starts; }
   void countProposed(int n) override { proposed.push_back(n); }
 
   void showRealRun() {
     realRun = true;
-    if (program.startHiddenDuringRealRun) btnStart->hide();
+    if (program.startHiddenDuringRealRun) btnStart.hide();
   }
-  void setCount(int n) { gas_.N = n; }
+  void setCount(int n) { setMoleculeCount(n); }
 
   const ProgramRules program;
   bool realRun = false;
   int starts = 0;
   std::vector<int> proposed;
+  // A button of the program's own, as Brisken's btnDsp.
+  Control& btnDsp = addControl("btnDsp", ControlKind::Button);
+};
+
+// Ends the program as the desktop does: the window closes.
+class ClosingHost final : public ProgramHost {
+ public:
+  void endProgram() override {
+    ++ends;
+    if (window) window->close();
+  }
+  QWidget* window = nullptr;
+  int ends = 0;
+};
+
+// The program's core on the desktop, with the common controls' widgets at hand.
+class ProgramWindow {
+ public:
+  explicit ProgramWindow(const ProgramRules& program, SettingsStore* settings = nullptr)
+      : core(program, platformWith(settings)), widget(core) {
+    host.window = &widget;
+  }
+
+  void show() { widget.show(); }
+  void showRealRun() { core.showRealRun(); }
+  void setCount(int n) { core.setCount(n); }
+  std::optional<int> startCount() const { return core.startCount(); }
+  double speedFactor() const { return core.speedFactor(); }
+  bool restartRequested() const { return core.restartRequested(); }
+  FrameClock& frameClock() { return core.frameClock(); }
+  QWidget* focusWidget() const { return widget.focusWidget(); }
+  bool isVisible() const { return widget.isVisible(); }
+  SpeedDialogWidget* speedDialog() const { return widget.speedDialog(); }
+
+  RecordingPlatform platform;
+  ClosingHost host;
+  ProgramCore core;
+  MainWindowWidget widget;
+  QLineEdit* const txtN = qobject_cast<QLineEdit*>(widget.widgetFor(core.txtN));
+  QScrollBar* const hsbN = qobject_cast<QScrollBar*>(widget.widgetFor(core.hsbN));
+  QPushButton* const btnStart = qobject_cast<QPushButton*>(widget.widgetFor(core.btnStart));
+  QPushButton* const btnEnd = qobject_cast<QPushButton*>(widget.widgetFor(core.btnEnd));
+  QPushButton* const cmdSpeed = qobject_cast<QPushButton*>(widget.widgetFor(core.cmdSpeed));
+  QPushButton* const btnDsp = qobject_cast<QPushButton*>(widget.widgetFor(core.btnDsp));
+  std::vector<int>& proposed = core.proposed;
+  int& starts = core.starts;
+
+ private:
+  Platform platformWith(SettingsStore* settings) {
+    Platform p = platform.platform();
+    p.host = &host;
+    if (settings) p.settings = settings;
+    return p;
+  }
 };
 
 class MainWindowTest : public ::testing::TestWithParam<ProgramRules> {
@@ -77,13 +139,13 @@ class MainWindowTest : public ::testing::TestWithParam<ProgramRules> {
   void SetUp() override {
     window = std::make_unique<ProgramWindow>(GetParam());
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window->widget));
+    window->widget.activateWindow();
     window->txtN->setFocus();
   }
 
   void pressOnFocus(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWidget* focus = window->focusWidget() ? window->focusWidget() : window.get();
+    QWidget* focus = window->focusWidget() ? window->focusWidget() : &window->widget;
     QTest::keyClick(focus, key, modifiers);
   }
 
@@ -193,11 +255,10 @@ TEST_P(MainWindowTest, TypingReachesTheBoxOutsideARealRun) {
 }
 
 TEST_P(MainWindowTest, ClosingTheWindowMidRunStopsTheClock) {
-  QSignalSpy ended(window.get(), &MainWindow::programEnded);
   window->frameClock().start();
-  window->close();
+  window->widget.close();
   EXPECT_FALSE(window->frameClock().isRunning());
-  EXPECT_EQ(ended.count(), 1);
+  EXPECT_EQ(window->host.ends, 1);
 }
 
 TEST_P(MainWindowTest, RestartButtonRequestsARestart) {
@@ -211,30 +272,30 @@ TEST_P(MainWindowTest, SpeedDialogOpensAtItsPlaceAndTheChosenFactorIsKept) {
   ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
   stored.write("0.3333\r\n");
   stored.close();
-  window->useSpeedSetting(SpeedSetting(folder.path(), folder.path()));
-  window->move(100, 60);
-  const QRect frame = window->frameGeometry();
+  SpeedSetting setting(folder.path(), folder.path());
+  ProgramWindow window(GetParam(), &setting);
+  window.show();
+  window.widget.move(100, 60);
+  const QRect frame = window.widget.frameGeometry();
   QPoint expected(qRound(0.2 * frame.width()), qRound(0.1 * frame.height()));
   if (GetParam().rules.speedDialogAnchor == DialogAnchor::Window) expected += frame.topLeft();
 
-  QPoint shownAt;
-  QTimer::singleShot(0, [&shownAt] {
-    auto* dialog = qobject_cast<SpeedDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    shownAt = dialog->pos();
-    QTest::keyClick(dialog->hsbSpeed, Qt::Key_Right);
-    dialog->close();
-  });
+  QTest::mouseClick(window.cmdSpeed, Qt::LeftButton);
+  SpeedDialogWidget* dialog = window.speedDialog();
+  ASSERT_NE(dialog, nullptr);
+  EXPECT_TRUE(dialog->isModal());
+  EXPECT_EQ(dialog->pos(), expected);
   // 0.3333 puts the thumb at 0.33; one step on shows 0.34.
-  QTest::mouseClick(window->cmdSpeed, Qt::LeftButton);
-  EXPECT_EQ(shownAt, expected);
-  EXPECT_DOUBLE_EQ(window->speedFactor(), 0.34);
-  EXPECT_DOUBLE_EQ(SpeedSetting(folder.path(), folder.path()).load(), 0.34);
+  QTest::keyClick(dialog->speedBar(), Qt::Key_Right);
+  dialog->close();
+  EXPECT_EQ(window.speedDialog(), nullptr);
+  EXPECT_DOUBLE_EQ(window.speedFactor(), 0.34);
+  EXPECT_DOUBLE_EQ(SpeedSetting(folder.path(), folder.path()).loadFactor(), 0.34);
 }
 
 TEST_P(MainWindowTest, WindowHasTheProgramsClientSize) {
-  EXPECT_EQ(window->size(), QSize(1016, 760));
-  EXPECT_EQ(window->minimumSize(), window->maximumSize());
+  EXPECT_EQ(window->widget.size(), QSize(1016, 760));
+  EXPECT_EQ(window->widget.minimumSize(), window->widget.maximumSize());
 }
 
 struct EndKeyCase {
@@ -254,9 +315,8 @@ TEST_P(EndKeys, EndTheProgramByEachProgramsRule) {
   window.btnStart->setFocus();
   if (c.realRun) window.showRealRun();
   window.frameClock().start();
-  QSignalSpy ended(&window, &MainWindow::programEnded);
   QTest::keyClick(window.focusWidget(), c.key, c.modifiers);
-  EXPECT_EQ(ended.count(), c.ends ? 1 : 0);
+  EXPECT_EQ(window.host.ends, c.ends ? 1 : 0);
   EXPECT_EQ(window.isVisible(), !c.ends);
   EXPECT_EQ(window.frameClock().isRunning(), !c.ends);
 }
@@ -294,12 +354,11 @@ TEST(MainWindowKeys, EnterStartsOnlyBriskensRun) {
 
 TEST(MainWindowKeys, EnterDuringBriskensRealRunPressesTheFocusedButtonOnly) {
   ProgramWindow window(kBrisken);
-  auto* btnDsp = new QPushButton(&window);
-  QSignalSpy pressed(btnDsp, &QPushButton::clicked);
+  QSignalSpy pressed(window.btnDsp, &QPushButton::clicked);
   window.show();
   window.showRealRun();
-  btnDsp->setFocus();
-  QTest::keyClick(btnDsp, Qt::Key_Return);
+  window.btnDsp->setFocus();
+  QTest::keyClick(window.btnDsp, Qt::Key_Return);
   EXPECT_EQ(window.starts, 0);
   EXPECT_EQ(pressed.count(), 1);
 }
@@ -332,10 +391,9 @@ TEST(MainWindowKeys, KeysOfOtherWindowsAreLeftAlone) {
   window.show();
   QLineEdit elsewhere;
   elsewhere.show();
-  QSignalSpy ended(&window, &MainWindow::programEnded);
   QTest::keyClick(&elsewhere, Qt::Key_Escape);
   QTest::keyClicks(&elsewhere, QStringLiteral("12"));
-  EXPECT_EQ(ended.count(), 0);
+  EXPECT_EQ(window.host.ends, 0);
   EXPECT_EQ(elsewhere.text(), QStringLiteral("12"));
 }
 
@@ -353,9 +411,9 @@ TEST(MainWindowCount, ReadingATypedCountByEachProgramsRule) {
   };
   for (const auto& row : table) {
     const QString text = QString::fromUtf8(row.text);
-    EXPECT_EQ(MainWindow::readCount(kBrisken.rules, text), row.brisken) << row.text;
-    EXPECT_EQ(MainWindow::readCount(kCorvale.rules, text), row.others) << row.text;
-    EXPECT_EQ(MainWindow::readCount(kLunsett.rules, text), row.others) << row.text;
+    EXPECT_EQ(MainWindow::readCount(kBrisken.rules, coreText(text)), row.brisken) << row.text;
+    EXPECT_EQ(MainWindow::readCount(kCorvale.rules, coreText(text)), row.others) << row.text;
+    EXPECT_EQ(MainWindow::readCount(kLunsett.rules, coreText(text)), row.others) << row.text;
   }
 }
 
@@ -387,7 +445,7 @@ struct StoredSpeed {
 // A way of closing the dialog that leaves the factor where it was.
 struct UntouchedClosing {
   const char* name;
-  std::function<void(SpeedDialog&)> close;
+  std::function<void(SpeedDialogWidget&)> close;
 };
 
 class SpeedDialogClosedUntouched
@@ -431,17 +489,15 @@ TEST_P(SpeedDialogClosedUntouched, LeavesTheFactorAndTheFilesExactlyAsTheyWere) 
   };
   const QStringList filesBefore = files();
 
-  ProgramWindow window(kLunsett);
-  window.useSpeedSetting(SpeedSetting(program, config));
+  SpeedSetting setting(program, config);
+  ProgramWindow window(kLunsett, &setting);
   EXPECT_EQ(window.speedFactor(), stored.factor);
   window.show();
   for (int opening = 1; opening <= 3; ++opening) {
-    QTimer::singleShot(0, [&closing] {
-      auto* dialog = qobject_cast<SpeedDialog*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
-      closing.close(*dialog);
-    });
     QTest::mouseClick(window.cmdSpeed, Qt::LeftButton);
+    ASSERT_NE(window.speedDialog(), nullptr);
+    closing.close(*window.speedDialog());
+    EXPECT_EQ(window.speedDialog(), nullptr);
     EXPECT_EQ(window.speedFactor(), stored.factor) << "opening " << opening;
     EXPECT_EQ(files(), filesBefore) << "opening " << opening;
   }
@@ -458,12 +514,13 @@ INSTANTIATE_TEST_SUITE_P(
                           StoredSpeed{"zeroForNoSetting", "0\r\n", std::nullopt, false, 1},
                           StoredSpeed{"noFile", std::nullopt, std::nullopt, false, 1},
                           StoredSpeed{"unreadableNewerBesideTheProgram", std::nullopt, "4\r\n", true, 4}),
-        ::testing::Values(UntouchedClosing{"closeControl", [](SpeedDialog& d) { d.close(); }},
-                          UntouchedClosing{"escape", [](SpeedDialog& d) { QTest::keyClick(d.hsbSpeed, Qt::Key_Escape); }},
+        ::testing::Values(UntouchedClosing{"closeControl", [](SpeedDialogWidget& d) { d.close(); }},
+                          UntouchedClosing{"escape",
+                                           [](SpeedDialogWidget& d) { QTest::keyClick(d.speedBar(), Qt::Key_Escape); }},
                           UntouchedClosing{"movedAndBack",
-                                           [](SpeedDialog& d) {
-                                             QTest::keyClick(d.hsbSpeed, Qt::Key_Right);
-                                             QTest::keyClick(d.hsbSpeed, Qt::Key_Left);
+                                           [](SpeedDialogWidget& d) {
+                                             QTest::keyClick(d.speedBar(), Qt::Key_Right);
+                                             QTest::keyClick(d.speedBar(), Qt::Key_Left);
                                              d.close();
                                            }})),
     [](const auto& info) {
