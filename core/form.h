@@ -32,6 +32,9 @@ class Form {
   // The face and size the window's own texts are set in, where a control names none.
   const Font& font() const { return font_; }
   void setFont(const Font& font) { font_ = font; }
+  // The name the platform shows for the window (title bar, taskbar, window switcher, a page's tab).
+  const std::string& title() const { return title_; }
+  void setTitle(std::string_view title) { title_ = title; }
   // The window opens in the middle of the screen rather than where the platform puts it.
   bool centredOnScreen() const { return centred_; }
   void setCentredOnScreen(bool on) { centred_ = on; }
@@ -59,6 +62,7 @@ class Form {
   int clientWidth_;
   int clientHeight_;
   Font font_;
+  std::string title_;
   bool centred_ = false;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Control*> tabOrder_;

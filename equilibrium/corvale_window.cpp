@@ -47,6 +47,7 @@ CorvaleWindow::CorvaleWindow(gas::Platform platform)
                   .beforeLabels = {},
                   .volumeChanged = {}}) {
   setFont(gas::meiryo(points::form));
+  setTitle(texts::kWindowTitle);
   setCentredOnScreen(true);
   Auto.setCaption(texts::kAutomaticDisplay);
   optOn.setCaption(texts::kOn);

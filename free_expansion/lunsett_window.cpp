@@ -36,6 +36,7 @@ LunsettWindow::LunsettWindow(gas::Platform platform)
       lblClickMouse(gas::addLabel(*this, "lblClickMouse", texts::kClickMouse, layout::lblClickMouse,
                                   gas::meiryo(points::hint))) {
   setFont(gas::meiryo(points::form));
+  setTitle(texts::kWindowTitle);
   setCentredOnScreen(true);
   placeControls();
 

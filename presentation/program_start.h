@@ -46,6 +46,9 @@ int runProgram(int argc, char** argv) {
                          .host = &host,
                          .wallClock = {},
                          .sourcesAddress = coreText(projectSourcesAddress())});
+  // The window's own title stays empty; the platform shows the application's display name instead, in the
+  // title bar, the taskbar and the window switcher alike.
+  QGuiApplication::setApplicationDisplayName(qtText(window.title()));
   MainWindowWidget widget(window);
   host.window = &widget;
   if (window.centredOnScreen()) {
