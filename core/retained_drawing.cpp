@@ -81,7 +81,7 @@ void RetainedDrawing::fillCells(PixelCells cells, Colour colour) {
   if (cells.empty()) return;
   forgetCovered(cells);
   // Background on background changes nothing.
-  if (colour == background_ && !anythingUnder(cells)) return;
+  if (colour == background_ && !inkUnder(cells, operations_.size())) return;
   Operation fill(Kind::Fill, cells);
   fill.colour = colour;
   keep(std::move(fill));
@@ -113,7 +113,7 @@ void RetainedDrawing::discs(std::span<const Disc> discs, int radius) {
     if (const auto same = discAt_.find(key); same != discAt_.end()) forget(same->second);
     const PixelCells bounds = discBounds(disc, radius);
     const bool erasing = disc.fill == background_ && disc.outline == background_;
-    if (erasing && !anythingUnder(bounds)) continue;
+    if (erasing && !inkUnder(bounds, operations_.size())) continue;
     Operation drawn(Kind::Disc, bounds);
     drawn.colour = disc.fill;
     drawn.outline = disc.outline;
@@ -163,9 +163,7 @@ bool RetainedDrawing::paintsBackground(const Operation& op) const {
 void RetainedDrawing::forgetHiddenBackground() {
   for (std::size_t i = 0; i < operations_.size(); ++i) {
     const Operation& op = operations_[i];
-    if (!op.live || !paintsBackground(op)) continue;
-    const auto under = [&op](const Operation& earlier) { return earlier.live && earlier.bounds.intersects(op.bounds); };
-    if (std::none_of(operations_.begin(), operations_.begin() + static_cast<std::ptrdiff_t>(i), under)) forget(i);
+    if (op.live && paintsBackground(op) && !inkUnder(op.bounds, i)) forget(i);
   }
 }
 
@@ -175,9 +173,10 @@ void RetainedDrawing::forgetCovered(const PixelCells& cells) {
   }
 }
 
-bool RetainedDrawing::anythingUnder(const PixelCells& cells) const {
-  return std::any_of(operations_.begin(), operations_.end(),
-                     [&cells](const Operation& op) { return op.live && op.bounds.intersects(cells); });
+bool RetainedDrawing::inkUnder(const PixelCells& cells, std::size_t end) const {
+  return std::any_of(operations_.begin(), operations_.begin() + static_cast<std::ptrdiff_t>(end), [&](const Operation& op) {
+    return op.live && !paintsBackground(op) && op.bounds.intersects(cells);
+  });
 }
 
 void RetainedDrawing::forget(std::size_t index) {

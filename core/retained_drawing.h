@@ -53,9 +53,12 @@ class RetainedDrawing final : public Surface {
   void keep(Operation operation);
   // Forgets the live operations whose bounds the cells wholly cover.
   void forgetCovered(const PixelCells& cells);
-  bool anythingUnder(const PixelCells& cells) const;
+  // Whether any live operation among the first `end` paints other than the background within the cells.
+  // Background painters do not count: whatever they cover shows the background, so a later one adds
+  // nothing there.
+  bool inkUnder(const PixelCells& cells, std::size_t end) const;
   void forget(std::size_t index);
-  // Forgets the background-coloured operations that no longer cover anything: an erasing disc kept
+  // Forgets the background-coloured operations that no longer cover any ink: an erasing disc kept
   // because it bit into a molecule that has been erased since.
   void forgetHiddenBackground();
   bool paintsBackground(const Operation& op) const;

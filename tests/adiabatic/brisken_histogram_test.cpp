@@ -21,7 +21,7 @@ class BriskenHistograms : public BriskenWindowTest {
 
   QStringList linesOf(const gas::TextPanel& panel) const {
     QStringList lines;
-    for (const auto& [y, line] : panel.lines()) lines << line.text;
+    for (const auto& [y, line] : panel.lines()) lines << QString::fromStdString(line.text);
     return lines;
   }
 };

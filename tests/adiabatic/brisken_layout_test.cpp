@@ -99,7 +99,7 @@ TEST_F(BriskenWindowTest, BoxIsFixedFromTheMoleculeBoxInterior) {
 
 TEST_F(BriskenWindowTest, IntroductionNamesTheExperimentAndPromptsForTheCount) {
   const gas::TextPanel& c = form->picCText;
-  EXPECT_EQ(c.text(-0.5), QString::fromUtf8("      《 気体の断熱圧縮/断熱膨張 》"));
+  EXPECT_EQ(c.text(-0.5), std::string("      《 気体の断熱圧縮/断熱膨張 》"));
   EXPECT_EQ(c.colour(-0.5), kDarkBlue);
   EXPECT_DOUBLE_EQ(c.fontSize(-0.5), 14.25 * 1.2);
   const char* const lines[] = {
@@ -111,7 +111,7 @@ TEST_F(BriskenWindowTest, IntroductionNamesTheExperimentAndPromptsForTheCount) {
       "シミュレーションを実行します。",
   };
   for (int line = 1; line <= 6; ++line) {
-    EXPECT_EQ(c.text(line), QString::fromUtf8(lines[line - 1]));
+    EXPECT_EQ(c.text(line), std::string(lines[line - 1]));
     EXPECT_EQ(c.colour(line), QApplication::palette().color(QPalette::ButtonText));
     EXPECT_DOUBLE_EQ(c.fontSize(line), 14.25);
   }
@@ -123,7 +123,7 @@ TEST_F(BriskenWindowTest, IntroductionNamesTheExperimentAndPromptsForTheCount) {
   const gas::TextPanel& h1 = form->picH1Text;
   const char* const prompts[] = {"気体分子の個数を", "指定して，", "開始ボタンを", "押して下さい。"};
   for (int line = 0; line < 4; ++line) {
-    EXPECT_EQ(h1.text(line), QString::fromUtf8(prompts[line]));
+    EXPECT_EQ(h1.text(line), std::string(prompts[line]));
     EXPECT_DOUBLE_EQ(h1.fontSize(line), 14);
   }
   EXPECT_EQ(pixelAt(*form->picH1, 2, 200), QApplication::palette().color(QPalette::Button));

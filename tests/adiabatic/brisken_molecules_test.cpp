@@ -80,10 +80,10 @@ class BriskenMoleculeBox : public ::testing::Test, public gas::testing::Molecule
   void SetUp() override {
     open(gas::variant(gas::Program::Brisken), kMoleculeBox, kBlack);
     state = MoleculeDisplayState{};
-    state.col_back = kBlack;
+    state.col_back = gas::coreColour(kBlack);
   }
-  QPoint centre(int k) const { return moleculePixelCentre(gas, k, state.piston_px); }
-  void redraw(bool demonstration = false) { showMolecules(picB, gas, state, demonstration); }
+  QPoint centre(int k) const { return gas::testing::toPoint(moleculePixelCentre(gas, k, state.piston_px)); }
+  void redraw(bool demonstration = false) { showMolecules(picB.box(), gas, state, demonstration); }
   MoleculeDisplayState state;
 };
 
@@ -133,7 +133,7 @@ TEST_F(BriskenMoleculeBox, RepaintsTheGasRegionAndTheFaceOfADescendingPiston) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    picB.box().Box(0, 0, size.width, size.height, kGrey, true);
+    picB.box().Box(0, 0, size.width, size.height, gas::coreColour(kGrey), true);
     gas.N = 0;
     state.piston_px_prev = c.previous;
     state.piston_px = c.current;

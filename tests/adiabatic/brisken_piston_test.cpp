@@ -18,7 +18,7 @@ struct PercentageRow {
 class VolumePercentage : public ::testing::TestWithParam<PercentageRow> {};
 
 TEST_P(VolumePercentage, ReadsAsTheLabelShowsIt) {
-  EXPECT_EQ(volumePercentageText(GetParam().LY, GetParam().LY0), QString::fromUtf8(GetParam().text));
+  EXPECT_EQ(volumePercentageText(GetParam().LY, GetParam().LY0), std::string(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,7 +102,7 @@ TEST_F(BriskenWindowTest, PistonIsDrawnAsTheMovingTopOfTheBox) {
 
 std::vector<QString> printedTexts(const ProgressMessages& messages) {
   std::vector<QString> texts;
-  for (const auto& line : messages.lines()) texts.push_back(line.text);
+  for (const auto& line : messages.lines()) texts.push_back(QString::fromStdString(line.text));
   return texts;
 }
 
@@ -141,7 +141,7 @@ TEST_F(BriskenWindowTest, ProgressMessagesComeInOrderAsTheCompressionGoesOn) {
     const double share = form->progressMessages().lines()[i].yShare;
     EXPECT_EQ(share, shares[i]);
     // Each line lies in the part of the box that the piston had left when it was printed.
-    EXPECT_LT(share * form->moleculeBox().height + form->picB->box().TextHeight(QStringLiteral("A")),
+    EXPECT_LT(share * form->moleculeBox().height + form->picB->box().TextHeight("A"),
               form->display().piston_px);
   }
 

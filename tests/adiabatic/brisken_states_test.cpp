@@ -113,7 +113,7 @@ TEST_F(BriskenWindowTest, StartAnnouncesWhatTheStartPanelWillShow) {
                                                              {4, "始めます。"}}};
   EXPECT_EQ(form->picH1Text.lines().size(), lines.size());
   for (const auto& [y, text] : lines) {
-    EXPECT_EQ(form->picH1Text.text(y), QString::fromUtf8(text)) << y;
+    EXPECT_EQ(form->picH1Text.text(y), std::string(text)) << y;
     EXPECT_DOUBLE_EQ(form->picH1Text.fontSize(y), 14);
   }
 }
@@ -136,10 +136,10 @@ TEST_P(BriskenRefusedCount, ShowsTheRangeInBlueDingsAndLetsTheDemonstrationGoOn)
   EXPECT_EQ(form->btnStart->text(), QString::fromUtf8("開始"));
   EXPECT_EQ(form->gas().N, 150);
   EXPECT_EQ(beeps, 1);
-  EXPECT_EQ(form->picH1Text.text(4), QString::fromUtf8("5～200に限ります。"));
+  EXPECT_EQ(form->picH1Text.text(4), std::string("5～200に限ります。"));
   EXPECT_EQ(form->picH1Text.colour(4), kBlue);
   EXPECT_EQ(form->picH1->box().ForeColor(), QApplication::palette().color(QPalette::ButtonText));
-  EXPECT_EQ(form->picH1Text.text(0), QString::fromUtf8("気体分子の個数を"));
+  EXPECT_EQ(form->picH1Text.text(0), std::string("気体分子の個数を"));
   EXPECT_FALSE(shown(form->btnPause));
   EXPECT_TRUE(shown(form->btnStart));
   EXPECT_TRUE(shown(form->hsbN));
@@ -215,7 +215,7 @@ TEST_F(BriskenWindowTest, RestartGoesBackToTheDemonstrationWithTheCountOfTheRun)
   EXPECT_EQ(form->histogram().state(), gas::HistogramPanel::State::Idle);
   EXPECT_TRUE(form->progressMessages().lines().empty());
   EXPECT_EQ(form->focusWidget(), form->btnStart);
-  EXPECT_EQ(form->picH1Text.text(0), QString::fromUtf8("気体分子の個数を"));
+  EXPECT_EQ(form->picH1Text.text(0), std::string("気体分子の個数を"));
   EXPECT_TRUE(form->picH2Text.lines().empty());
   for (int k = 1; k <= 80; ++k) EXPECT_LE(form->gas().y[k], form->gas().LY0) << "molecule " << k;
   frames(1);

@@ -46,7 +46,7 @@ class CorvaleWindowTest : public gas::testing::WindowDriver<CorvaleWindow> {
     ASSERT_EQ(form->histogram().state(), gas::HistogramPanel::State::Idle);
   }
 
-  static QColor pixel(const gas::PictureBox& box, int x, int y) { return pixelAt(box, x, y); }
+  static QColor pixel(const gas::PictureBoxWidget& box, int x, int y) { return pixelAt(box, x, y); }
 };
 
 inline const QColor kBlue{0, 0, 255};

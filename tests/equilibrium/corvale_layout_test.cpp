@@ -89,7 +89,7 @@ TEST(CorvaleHistogramLabel, NamesTheInitialDistributionAndCountsCollisionsAfterT
     int z;
     std::int64_t collisions;
     int N;
-    QStringList expected;
+    std::vector<std::string> expected;
   } cases[] = {
       {"initial", 1, 0, 150, {"はじめの", " 速度分布"}},
       {"none before the first collision", 2, 0, 150, {}},

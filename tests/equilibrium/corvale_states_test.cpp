@@ -73,10 +73,10 @@ TEST_F(CorvaleWindowTest, PreparedMoleculesStandStillAndShowTheInstructions) {
   frames(60);
   EXPECT_EQ(form->gas().x, x);
   EXPECT_FALSE(form->frameClock().isRunning());
-  for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picHText.text(line), QString::fromUtf8(kChooseCount[line]));
+  for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picHText.text(line), std::string(kChooseCount[line]));
   EXPECT_EQ(form->picH->box().BackColor(), QApplication::palette().color(QPalette::Button));
   EXPECT_EQ(form->gas().N, 150);
-  EXPECT_EQ(form->picCText.text(1), QStringLiteral("箱の中には，150 個の気体分子が入っています。"));
+  EXPECT_EQ(form->picCText.text(1), std::string("箱の中には，150 個の気体分子が入っています。"));
 }
 
 TEST_F(CorvaleWindowTest, StartWithTheCountUnchangedRunsThePlacementShown) {
@@ -132,10 +132,10 @@ TEST_P(CorvaleRefusedCount, ShowsTheRangeBelowTheInstructionsBeepsAndStaysPrepar
   EXPECT_EQ(form->btnStart->text(), QStringLiteral("開 始"));
   EXPECT_EQ(form->gas().x, x);
   EXPECT_EQ(beeps, 1);
-  EXPECT_EQ(form->picHText.text(4), QStringLiteral("5～200に限ります。"));
+  EXPECT_EQ(form->picHText.text(4), std::string("5～200に限ります。"));
   EXPECT_EQ(form->picHText.colour(4), kBlue);
   EXPECT_EQ(form->picH->box().ForeColor(), QApplication::palette().color(QPalette::ButtonText));
-  for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picHText.text(line), QString::fromUtf8(kChooseCount[line]));
+  for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picHText.text(line), std::string(kChooseCount[line]));
   EXPECT_TRUE(shown(form->cmdSpeed)) << "shown after a refused start";
   EXPECT_FALSE(form->frameClock().isRunning());
 }
@@ -230,8 +230,8 @@ TEST_F(CorvaleWindowTest, RestartGoesBackToTheInstructionsWithTheCountKept) {
   EXPECT_EQ(form->runState(), RunState::Prepared);
   EXPECT_FALSE(form->frameClock().isRunning());
   EXPECT_EQ(form->gas().N, 40);
-  EXPECT_EQ(form->picCText.text(1), QStringLiteral("箱の中には，40 個の気体分子が入っています。"));
-  for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picHText.text(line), QString::fromUtf8(kChooseCount[line]));
+  EXPECT_EQ(form->picCText.text(1), std::string("箱の中には，40 個の気体分子が入っています。"));
+  for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picHText.text(line), std::string(kChooseCount[line]));
   EXPECT_FALSE(shown(form->cmdSpeed));
   EXPECT_TRUE(shown(form->Auto));
   EXPECT_EQ(form->histogram().state(), gas::HistogramPanel::State::Idle);

@@ -51,7 +51,7 @@ class LunsettWindowTest : public gas::testing::WindowDriver<LunsettWindow> {
     frames(3);
   }
 
-  static QColor pixel(const gas::PictureBox& box, int x, int y) { return pixelAt(box, x, y); }
+  static QColor pixel(const gas::PictureBoxWidget& box, int x, int y) { return pixelAt(box, x, y); }
 
   QColor moleculeCentreColour(int k) const {
     const QPoint centre = gas::testing::toPoint(moleculePixelCentre(form->gas(), k));

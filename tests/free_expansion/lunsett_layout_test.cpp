@@ -77,7 +77,7 @@ TEST_F(LunsettWindowTest, BoxIsFixedFromTheMoleculeBoxInterior) {
 
 TEST_F(LunsettWindowTest, IntroductionNamesTheExperimentAndTheCount) {
   const gas::TextPanel& a = form->picAText;
-  EXPECT_EQ(a.text(-0.5), QString::fromUtf8("            《 気体の自由膨張 》"));
+  EXPECT_EQ(a.text(-0.5), std::string("            《 気体の自由膨張 》"));
   EXPECT_EQ(a.colour(-0.5), QColor(0, 0, 208));
   EXPECT_DOUBLE_EQ(a.fontSize(-0.5), 14.25 * 1.2);
   const char* const lines[] = {
@@ -87,7 +87,7 @@ TEST_F(LunsettWindowTest, IntroductionNamesTheExperimentAndTheCount) {
       "力学により正確に取り扱うことにより，シミュレーションを実行します。",
   };
   for (int line = 1; line <= 4; ++line) {
-    EXPECT_EQ(a.text(line), QString::fromUtf8(lines[line - 1]));
+    EXPECT_EQ(a.text(line), std::string(lines[line - 1]));
     EXPECT_EQ(a.colour(line), form->palette().color(QPalette::ButtonText));
     EXPECT_DOUBLE_EQ(a.fontSize(line), 14.25);
   }
@@ -104,11 +104,11 @@ TEST_F(LunsettWindowTest, IntroductionNamesTheExperimentAndTheCount) {
 TEST_F(LunsettWindowTest, StartKeepsTheTitleAndAnnouncesTheGraph) {
   reach(Stage::Started);
   const gas::TextPanel& a = form->picAText;
-  EXPECT_EQ(a.text(-0.5), QString::fromUtf8("            《 気体の自由膨張 》"));
-  EXPECT_EQ(a.text(1), QString::fromUtf8("自由膨張が始まると，このパネルに"));
-  EXPECT_EQ(a.text(2), QString::fromUtf8("左側部分にいる分子の割合が，時間の関数として"));
-  EXPECT_EQ(a.text(3), QString::fromUtf8("グラフに表示されます。"));
-  EXPECT_TRUE(a.text(4).isEmpty());
+  EXPECT_EQ(a.text(-0.5), std::string("            《 気体の自由膨張 》"));
+  EXPECT_EQ(a.text(1), std::string("自由膨張が始まると，このパネルに"));
+  EXPECT_EQ(a.text(2), std::string("左側部分にいる分子の割合が，時間の関数として"));
+  EXPECT_EQ(a.text(3), std::string("グラフに表示されます。"));
+  EXPECT_TRUE(a.text(4).empty());
   EXPECT_EQ(form->btnBreak->font().pixelSize(), 21);
   EXPECT_EQ(form->focusWidget(), form->btnBreak);
 }

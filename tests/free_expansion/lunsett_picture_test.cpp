@@ -39,13 +39,13 @@ TEST_F(LunsettWindowTest, EveryMoleculeOnScreenIsAWholeDiscAtEveryTick) {
 
 // The cell of the "vacuum" label in the right chamber, in picB's pixels.
 QRect vacuumLabelCell(const LunsettWindow& form) {
-  const gas::PictureBox& picB = *form.picB;
-  const int left = static_cast<int>(kVacuumLabelX * picB.box().ScaleWidth());
-  const int top = static_cast<int>(kVacuumLabelY * picB.box().ScaleHeight());
-  return {left, top, static_cast<int>(picB.box().TextWidth(texts::kVacuum)), static_cast<int>(picB.box().TextHeight(texts::kVacuum))};
+  const gas::PictureBox& picB = form.picB->box();
+  const int left = static_cast<int>(kVacuumLabelX * picB.ScaleWidth());
+  const int top = static_cast<int>(kVacuumLabelY * picB.ScaleHeight());
+  return {left, top, static_cast<int>(picB.TextWidth(texts::kVacuum)), static_cast<int>(picB.TextHeight(texts::kVacuum))};
 }
 
-int inkIn(const gas::PictureBox& box, const QRect& cell, const QColor& background) {
+int inkIn(const gas::PictureBoxWidget& box, const QRect& cell, gas::Colour background) {
   int ink = 0;
   for (int y = cell.top(); y <= cell.bottom(); ++y) {
     for (int x = cell.left(); x <= cell.right(); ++x) ink += pixelAt(box, x, y) != background;

@@ -47,9 +47,9 @@ TEST_P(LunsettStates, ShowWhatTheStateCallsFor) {
   EXPECT_EQ(shown(form->hsbN), row.countBarShown);
   EXPECT_TRUE(shown(form->cmdSpeed));
   for (int line = 0; line < 4; ++line) {
-    EXPECT_EQ(form->picMsgText.text(line), QString::fromUtf8(row.message[line])) << "line " << line;
+    EXPECT_EQ(form->picMsgText.text(line), std::string(row.message[line])) << "line " << line;
   }
-  EXPECT_TRUE(form->picMsgText.text(4).isEmpty());
+  EXPECT_TRUE(form->picMsgText.text(4).empty());
 
   // The wall: the engine's right wall and the line drawn in the box.
   const double expectedLX = row.wallStands ? form->gas().LXW : 2 * form->gas().LXW;
@@ -90,17 +90,17 @@ TEST_P(LunsettRefusedCount, ShowsTheRangeInBlueBeepsAndLetsTheDemonstrationGoOn)
   EXPECT_EQ(form->btnStart->text(), QString::fromUtf8("開 始"));
   EXPECT_EQ(form->gas().N, 10);
   EXPECT_EQ(beeps, 1);
-  EXPECT_EQ(form->picMsgText.text(4), QString::fromUtf8("5～200に限ります。"));
+  EXPECT_EQ(form->picMsgText.text(4), std::string("5～200に限ります。"));
   EXPECT_EQ(form->picMsgText.colour(4), kBlue);
   EXPECT_EQ(form->picMsg->box().ForeColor(), form->palette().color(QPalette::ButtonText));
-  for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picMsgText.text(line), QString::fromUtf8(kChooseCount[line]));
+  for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picMsgText.text(line), std::string(kChooseCount[line]));
   EXPECT_FALSE(shown(form->btnBreak));
   EXPECT_TRUE(shown(form->hsbN));
 
   frames(12);
   EXPECT_NE(form->gas().x[1], x1);
   EXPECT_EQ(moleculeCentreColour(1), kMagenta);
-  EXPECT_EQ(form->picMsgText.text(4), QString::fromUtf8("5～200に限ります。"));
+  EXPECT_EQ(form->picMsgText.text(4), std::string("5～200に限ります。"));
 }
 
 INSTANTIATE_TEST_SUITE_P(OutOfRangeOrNotACount, LunsettRefusedCount,
@@ -150,7 +150,7 @@ TEST_F(LunsettWindowTest, StartWithAnotherCountPlacesAnewAndErasesNothingAtTheFi
     if (clearOfNewMolecules(k)) marked = k;
   }
   ASSERT_NE(marked, 0);
-  const QColor mark(255, 0, 0);
+  const gas::Colour mark{255, 0, 0};
   form->picB->box().PSet(oldPx[marked], oldPy[marked], mark);
 
   frames(1);
@@ -185,9 +185,9 @@ TEST_F(LunsettWindowTest, RestartGoesBackToTheDemonstrationWithTheCountLastStart
   EXPECT_TRUE(shown(form->lblClickMouse));
   EXPECT_EQ(form->focusWidget(), form->btnStart);
   EXPECT_EQ(form->picAText.text(1),
-            QString::fromUtf8("左側の箱では，12 個の気体分子が運動しています。 右側の箱は，真空です。"));
+            std::string("左側の箱では，12 個の気体分子が運動しています。 右側の箱は，真空です。"));
   for (int line = 0; line < 4; ++line) {
-    EXPECT_EQ(form->picMsgText.text(line), QString::fromUtf8(kChooseCount[line]));
+    EXPECT_EQ(form->picMsgText.text(line), std::string(kChooseCount[line]));
     EXPECT_EQ(form->picMsgText.fontSize(line), 14.0);
   }
   for (int k = 1; k <= 12; ++k) {

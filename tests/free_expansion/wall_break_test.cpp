@@ -32,14 +32,14 @@ TEST_F(LunsettWindowTest, BreakingTheWallDoublesTheBoxLengthensTheStepAndStartsT
   for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picMsgText.fontSize(line), 14.0);
 
   // Until the next frame the panel still announces the graph.
-  EXPECT_EQ(form->picAText.text(1), QString::fromUtf8("自由膨張が始まると，このパネルに"));
+  EXPECT_EQ(form->picAText.text(1), std::string("自由膨張が始まると，このパネルに"));
   frames(1);
   EXPECT_TRUE(form->picAText.lines().empty());
   EXPECT_FALSE(form->graph().graph_reset);
   EXPECT_EQ(form->graph().t_last, 0.0);
   EXPECT_EQ(form->graph().f_last, FractionGraph::fractionOnTheLeft(form->gas()));
   EXPECT_EQ(pixel(*form->picA, 3, 3), form->display().col_back);
-  EXPECT_EQ(pixel(*form->picA, form->picA->box().innerWidth() / 2, halfLineRow(*form->picA)), kBlue);
+  EXPECT_EQ(pixel(*form->picA, form->picA->box().innerWidth() / 2, halfLineRow(form->picA->box())), kBlue);
   EXPECT_EQ(countPixels(*form->picA, kGold), 0);
 
   frames(12);
@@ -118,7 +118,7 @@ TEST_F(LunsettWindowTest, AfterARestartTheIntroductionReturnsAndTheGraphStartsAf
   ASSERT_GT(form->graph().t_last, 0.0);
   click(form->btnEnd);
   frames(3);
-  EXPECT_EQ(form->picAText.text(-0.5), QString::fromUtf8("            《 気体の自由膨張 》"));
+  EXPECT_EQ(form->picAText.text(-0.5), std::string("            《 気体の自由膨張 》"));
   EXPECT_EQ(pixel(*form->picA, 2, 2), form->palette().color(QPalette::Button));
   EXPECT_EQ(countPixels(*form->picA, kGold), 0);
 

@@ -100,8 +100,8 @@ TEST(SpeedDialog, LayoutInPixels) {
   EXPECT_EQ(dialog.lblSpeedValue->geometry(), QRect(151, 101, 55, 22));
   EXPECT_EQ(dialog.Label1->geometry(), QRect(267, 101, 45, 23));
   // The instructions end above the labels and within the window.
-  EXPECT_LT(3 + dialog.surface->TextHeight(QStringLiteral("調")), 101.0 / 154 * 5.5 + 0.5);
-  EXPECT_LE(dialog.surface->TextWidth(QStringLiteral("この調節は，再実行後に有効になります。")), 30.0);
+  EXPECT_LT(3 + dialog.surface->box().TextHeight("調"), 101.0 / 154 * 5.5 + 0.5);
+  EXPECT_LE(dialog.surface->box().TextWidth("この調節は，再実行後に有効になります。"), 30.0);
 }
 
 // Runs the modal dialog, lets `user` act on it once it is shown, and returns what it gives back. The user's
