@@ -9,6 +9,7 @@
 #include "adiabatic/brisken_window.h"
 #include "engine/piston.h"
 #include "presentation/sounds.h"
+#include "core/system_colours.h"
 #include "tests/support/picture_pixels.h"
 #include "tests/support/window_driver.h"
 
@@ -87,7 +88,7 @@ class BriskenWindowTest : public gas::testing::WindowDriver<BriskenWindow> {
 
   QColor moleculeCentreColour(int k) const {
     const QPoint centre = gas::testing::toPoint(moleculePixelCentre(gas(), k, form->display().piston_px_prev));
-    return gas::testing::pixelAt(*form->picB, centre.x(), centre.y());
+    return gas::testing::pixelAt(form->picB, centre.x(), centre.y());
   }
 
   QStringList opened;

@@ -57,27 +57,27 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BriskenWindowTest, WindowHasItsNameClientAreaFontAndCountBar) {
-  EXPECT_EQ(form->objectName(), QStringLiteral("Form1"));
+  EXPECT_EQ(form->objectName(), "Form1");
   EXPECT_EQ(form->size(), QSize(1016, 760));
   EXPECT_EQ(form->font().pixelSize(), 16);
-  EXPECT_EQ(form->hsbN->geometry(), QRect(18, 485, 194, 19));
-  EXPECT_EQ(form->hsbN->minimum(), 5);
-  EXPECT_EQ(form->hsbN->maximum(), 200);
-  EXPECT_EQ(form->hsbN->singleStep(), 1);
-  EXPECT_EQ(form->hsbN->pageStep(), 10);
-  EXPECT_EQ(form->hsbN->value(), 150);
+  EXPECT_EQ(form->hsbN.geometry(), QRect(18, 485, 194, 19));
+  EXPECT_EQ(form->hsbN.minimum(), 5);
+  EXPECT_EQ(form->hsbN.maximum(), 200);
+  EXPECT_EQ(form->hsbN.singleStep(), 1);
+  EXPECT_EQ(form->hsbN.pageStep(), 10);
+  EXPECT_EQ(form->hsbN.value(), 150);
   EXPECT_EQ(form->gas().N, 150);
 }
 
 TEST_F(BriskenWindowTest, ColoursOfTheButtonsLabelsAndMoleculeBox) {
   const QColor lavender(192, 192, 255);
-  EXPECT_EQ(form->btnPause->palette().color(QPalette::Button), lavender);
-  EXPECT_EQ(form->btnDsp->palette().color(QPalette::Button), lavender);
-  EXPECT_EQ(form->lblMsg->palette().color(QPalette::WindowText), kDarkBlue);
-  EXPECT_EQ(form->GetSource->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
-  EXPECT_EQ(form->GetSource->palette().color(QPalette::WindowText),
+  EXPECT_EQ(form->btnPause.palette().color(QPalette::Button), lavender);
+  EXPECT_EQ(form->btnDsp.palette().color(QPalette::Button), lavender);
+  EXPECT_EQ(form->lblMsg.palette().color(QPalette::WindowText), kDarkBlue);
+  EXPECT_EQ(form->GetSource.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
+  EXPECT_EQ(form->GetSource.palette().color(QPalette::WindowText),
             QApplication::palette().color(QPalette::WindowText));
-  EXPECT_EQ(form->picB->box().BackColor(), QColor(96, 96, 96));
+  EXPECT_EQ(form->picB.box().BackColor(), QColor(96, 96, 96));
 }
 
 TEST_F(BriskenWindowTest, TabGoesThroughTheFocusableControlsInTheWindowsDesignOrder) {
@@ -115,10 +115,10 @@ TEST_F(BriskenWindowTest, IntroductionNamesTheExperimentAndPromptsForTheCount) {
     EXPECT_EQ(c.colour(line), QApplication::palette().color(QPalette::ButtonText));
     EXPECT_DOUBLE_EQ(c.fontSize(line), 14.25);
   }
-  EXPECT_DOUBLE_EQ(form->picC->box().ScaleLeft(), -3);
-  EXPECT_DOUBLE_EQ(form->picC->box().ScaleTop(), -1);
-  EXPECT_DOUBLE_EQ(form->picC->box().ScaleWidth(), 63);
-  EXPECT_DOUBLE_EQ(form->picC->box().ScaleHeight(), 8.2);
+  EXPECT_DOUBLE_EQ(form->picC.box().ScaleLeft(), -3);
+  EXPECT_DOUBLE_EQ(form->picC.box().ScaleTop(), -1);
+  EXPECT_DOUBLE_EQ(form->picC.box().ScaleWidth(), 63);
+  EXPECT_DOUBLE_EQ(form->picC.box().ScaleHeight(), 8.2);
 
   const gas::TextPanel& h1 = form->picH1Text;
   const char* const prompts[] = {"気体分子の個数を", "指定して，", "開始ボタンを", "押して下さい。"};
@@ -126,17 +126,17 @@ TEST_F(BriskenWindowTest, IntroductionNamesTheExperimentAndPromptsForTheCount) {
     EXPECT_EQ(h1.text(line), std::string(prompts[line]));
     EXPECT_DOUBLE_EQ(h1.fontSize(line), 14);
   }
-  EXPECT_EQ(pixelAt(*form->picH1, 2, 200), QApplication::palette().color(QPalette::Button));
-  EXPECT_EQ(pixelAt(*form->picH2, 2, 200), QApplication::palette().color(QPalette::Button));
-  EXPECT_DOUBLE_EQ(form->picH1->box().ScaleLeft(), -0.5);
-  EXPECT_DOUBLE_EQ(form->picH1->box().ScaleWidth(), 13);
-  EXPECT_DOUBLE_EQ(form->picH1->box().ScaleHeight(), 6.3);
+  EXPECT_EQ(pixelAt(form->picH1, 2, 200), QApplication::palette().color(QPalette::Button));
+  EXPECT_EQ(pixelAt(form->picH2, 2, 200), QApplication::palette().color(QPalette::Button));
+  EXPECT_DOUBLE_EQ(form->picH1.box().ScaleLeft(), -0.5);
+  EXPECT_DOUBLE_EQ(form->picH1.box().ScaleWidth(), 13);
+  EXPECT_DOUBLE_EQ(form->picH1.box().ScaleHeight(), 6.3);
 }
 
 TEST_F(BriskenWindowTest, CaptionStripNamesTheVelocityComponentsInDarkBlue) {
   reach(Stage::RealRun);
   ASSERT_TRUE(shown(form->picL));
-  EXPECT_GT(countPixels(*form->picL, kDarkBlue), 100);
+  EXPECT_GT(countPixels(form->picL, kDarkBlue), 100);
 }
 
 }  // namespace

@@ -32,42 +32,42 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BriskenWindowTest, PressingWhileCompressingReversesThePistonAndTheStatusWithChimesEachTime) {
   reach(Stage::RealRun);
-  const int chimes = gas::soundRequests(gas::Sound::Chimes);
+  const int chimes = sounded(gas::Sound::Chimes);
   click(form->btnPause);
   EXPECT_EQ(form->gas().vp, -form->gas().vpmax);
-  EXPECT_EQ(form->lblMsg->text(), QString::fromUtf8("《 断熱圧縮しています 》"));
+  EXPECT_EQ(form->lblMsg.caption(), std::string("《 断熱圧縮しています 》"));
   ASSERT_TRUE(runUntilPistonShare(0.9));
   const double reversedAt = form->gas().LY;
 
   click(form->btnPause);
   EXPECT_EQ(form->gas().vp, form->gas().vpmax);
   EXPECT_EQ(form->gas().LY, reversedAt) << "reversed where it was";
-  EXPECT_EQ(form->lblMsg->text(), QString::fromUtf8("《 断熱膨張しています 》"));
-  EXPECT_EQ(form->lblMsg->palette().color(QPalette::WindowText), kDarkBlue);
-  EXPECT_EQ(form->focusWidget(), form->btnDsp);
+  EXPECT_EQ(form->lblMsg.caption(), std::string("《 断熱膨張しています 》"));
+  EXPECT_EQ(form->lblMsg.palette().color(QPalette::WindowText), kDarkBlue);
+  EXPECT_TRUE(form->btnDsp.hasFocus());
   frames(3);
   EXPECT_GT(form->gas().LY, reversedAt);
 
   click(form->btnPause);
   EXPECT_LT(form->gas().vp, 0);
-  EXPECT_EQ(form->lblMsg->text(), QString::fromUtf8("《 断熱圧縮しています 》"));
-  EXPECT_EQ(gas::soundRequests(gas::Sound::Chimes), chimes + 3);
+  EXPECT_EQ(form->lblMsg.caption(), std::string("《 断熱圧縮しています 》"));
+  EXPECT_EQ(sounded(gas::Sound::Chimes), chimes + 3);
 }
 
 TEST_F(BriskenWindowTest, ACompressionEndsInThePassThatReaches30PercentWithTheNotifySound) {
   reach(Stage::RealRun);
-  const int notifies = gas::soundRequests(gas::Sound::Notify);
+  const int notifies = sounded(gas::Sound::Notify);
   click(form->btnPause);
   ASSERT_TRUE(runUntilPistonShare(0.9));
-  EXPECT_EQ(form->lblPercent->text(), QStringLiteral(" 90 %"));
+  EXPECT_EQ(form->lblPercent.caption(), " 90 %");
   ASSERT_TRUE(runUntilThePistonStops());
 
   const double bottom = gas::pistonBottom(form->gas());
   EXPECT_LE(form->gas().LY, bottom);
   EXPECT_GT(form->gas().LY, bottom - form->gas().vpmax * form->loop().dt()) << "stopped in the first pass there";
-  EXPECT_EQ(form->lblPercent->text(), QStringLiteral(" 30 %"));
-  EXPECT_TRUE(form->lblMsg->text().isEmpty());
-  EXPECT_EQ(gas::soundRequests(gas::Sound::Notify), notifies + 1);
+  EXPECT_EQ(form->lblPercent.caption(), " 30 %");
+  EXPECT_TRUE(form->lblMsg.caption().isEmpty());
+  EXPECT_EQ(sounded(gas::Sound::Notify), notifies + 1);
   EXPECT_EQ(form->currentHeight(), gas::pistonBoxHeightPx(form->gas(), form->variant(), form->moleculeBox().height));
   EXPECT_EQ(form->display().piston_px, form->moleculeBox().height - form->currentHeight());
 
@@ -75,23 +75,23 @@ TEST_F(BriskenWindowTest, ACompressionEndsInThePassThatReaches30PercentWithTheNo
   QSignalSpy changes(form->lblPercent, &gas::CaptionLabel::Change);
   frames(120);
   EXPECT_EQ(changes.count(), 0);
-  EXPECT_EQ(form->lblPercent->text(), QStringLiteral(" 30 %"));
-  EXPECT_EQ(gas::soundRequests(gas::Sound::Notify), notifies + 1);
+  EXPECT_EQ(form->lblPercent.caption(), " 30 %");
+  EXPECT_EQ(sounded(gas::Sound::Notify), notifies + 1);
 
   click(form->btnPause);
-  EXPECT_EQ(form->lblMsg->text(), QString::fromUtf8("《 断熱膨張しています 》"));
+  EXPECT_EQ(form->lblMsg.caption(), std::string("《 断熱膨張しています 》"));
   ASSERT_TRUE(runUntilThePistonStops());
   EXPECT_EQ(form->gas().LY, form->gas().LY0);
-  EXPECT_EQ(form->lblPercent->text(), QStringLiteral("100 %"));
-  EXPECT_TRUE(form->lblMsg->text().isEmpty());
-  EXPECT_EQ(gas::soundRequests(gas::Sound::Notify), notifies + 2);
+  EXPECT_EQ(form->lblPercent.caption(), "100 %");
+  EXPECT_TRUE(form->lblMsg.caption().isEmpty());
+  EXPECT_EQ(sounded(gas::Sound::Notify), notifies + 2);
   EXPECT_EQ(form->currentHeight(), form->moleculeBox().height);
 }
 
 // The piston stands in the box as the top of the gas region, its face in the button-face colour.
 TEST_F(BriskenWindowTest, PistonIsDrawnAsTheMovingTopOfTheBox) {
   reach(Stage::AtTheBottom);
-  const QImage& picture = form->picB->image();
+  const QImage& picture = gas::testing::imageOf(form->picB.box());
   const int piston_px = form->display().piston_px_prev;
   const QColor face = QApplication::palette().color(QPalette::Button);
   const int right = form->moleculeBox().width - 1;
@@ -106,14 +106,14 @@ std::vector<QString> printedTexts(const ProgressMessages& messages) {
   return texts;
 }
 
-const QString kStillWall = QString::fromUtf8("静止した壁に衝突する分子は，同じ速度で跳ね返ります。");
-const std::vector<QString> kDescending{QString::fromUtf8("一方，下がってくるピストンに下から衝突する分子は，"),
-                                       QString::fromUtf8("大きな速度で跳ね返り，"),
-                                       QString::fromUtf8("その結果，大きな運動エネルギーを獲得します。")};
-const std::vector<QString> kInvitation{QString::fromUtf8("[現在の速度分布を表示]ボタンをクリックして"),
-                                       QString::fromUtf8("速度分布がどう変化したかを観察しましょう。")};
-const std::vector<QString> kBicycle{QString::fromUtf8("自転車のタイヤに空気を入れると温度が上がるのは，"),
-                                    QString::fromUtf8("これと同じ現象です。")};
+const QString kStillWall = std::string("静止した壁に衝突する分子は，同じ速度で跳ね返ります。");
+const std::vector<QString> kDescending{std::string("一方，下がってくるピストンに下から衝突する分子は，"),
+                                       std::string("大きな速度で跳ね返り，"),
+                                       std::string("その結果，大きな運動エネルギーを獲得します。")};
+const std::vector<QString> kInvitation{std::string("[現在の速度分布を表示]ボタンをクリックして"),
+                                       std::string("速度分布がどう変化したかを観察しましょう。")};
+const std::vector<QString> kBicycle{std::string("自転車のタイヤに空気を入れると温度が上がるのは，"),
+                                    std::string("これと同じ現象です。")};
 
 std::vector<QString> concat(std::initializer_list<std::vector<QString>> parts) {
   std::vector<QString> all;
@@ -141,7 +141,7 @@ TEST_F(BriskenWindowTest, ProgressMessagesComeInOrderAsTheCompressionGoesOn) {
     const double share = form->progressMessages().lines()[i].yShare;
     EXPECT_EQ(share, shares[i]);
     // Each line lies in the part of the box that the piston had left when it was printed.
-    EXPECT_LT(share * form->moleculeBox().height + form->picB->box().TextHeight("A"),
+    EXPECT_LT(share * form->moleculeBox().height + form->picB.box().TextHeight("A"),
               form->display().piston_px);
   }
 

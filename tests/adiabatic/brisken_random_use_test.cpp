@@ -17,10 +17,10 @@ TEST_F(BriskenWindowTest, StaysSoundThroughThousandsOfRandomActions) {
           },
       .controlState =
           [this] {
-            return form->btnStart->text().toStdString() + "|" +
+            return form->btnStart.caption().toStdString() + "|" +
                    std::string{flag(form->btnStart), flag(form->btnPause), flag(form->btnEnd), flag(form->btnDsp),
                                flag(form->picL), flag(form->hsbN)} +
-                   "|" + form->lblMsg->text().toStdString() + "|" + pistonDirection(form->gas().vp);
+                   "|" + form->lblMsg.caption().toStdString() + "|" + pistonDirection(form->gas().vp);
           },
       .allowedStates = {"開始|100001||rest", "終了|011110||rest", "終了|011110|《 断熱圧縮しています 》|down",
                         "終了|011110|《 断熱膨張しています 》|up"},

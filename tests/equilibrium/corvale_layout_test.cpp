@@ -61,14 +61,14 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(CorvaleWindowTest, WindowHasItsClientAreaFontNameAndNoTitle) {
   EXPECT_EQ(form->size(), QSize(1016, 760));
   EXPECT_TRUE(form->windowTitle().isEmpty());
-  EXPECT_EQ(form->objectName(), QStringLiteral("frmMaxwell"));
+  EXPECT_EQ(form->objectName(), "frmMaxwell");
   EXPECT_EQ(form->font().pixelSize(), 13);
-  EXPECT_EQ(form->hsbN->minimum(), 5);
-  EXPECT_EQ(form->hsbN->maximum(), 200);
-  EXPECT_EQ(form->hsbN->value(), 150);
-  EXPECT_TRUE(form->optOff->isChecked());
-  EXPECT_EQ(form->optOn->parentWidget(), form->Auto);
-  EXPECT_EQ(form->hsbN->geometry(), QRect(24, 535, 199, 18));
+  EXPECT_EQ(form->hsbN.minimum(), 5);
+  EXPECT_EQ(form->hsbN.maximum(), 200);
+  EXPECT_EQ(form->hsbN.value(), 150);
+  EXPECT_TRUE(form->optOff.isChecked());
+  EXPECT_EQ(form->optOn.parentWidget(), form->Auto);
+  EXPECT_EQ(form->hsbN.geometry(), QRect(24, 535, 199, 18));
   EXPECT_EQ(form->display().col_back, QColor(96, 96, 96));
 }
 

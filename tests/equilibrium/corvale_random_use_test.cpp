@@ -15,7 +15,7 @@ TEST_F(CorvaleWindowTest, StaysSoundThroughThousandsOfRandomActions) {
           },
       .controlState =
           [this] {
-            return form->btnStart->text().toStdString() + "|" +
+            return form->btnStart.caption().toStdString() + "|" +
                    std::string{flag(form->btnEnd), flag(form->btnPause), flag(form->btnDsp), flag(form->picM),
                                flag(form->Auto), flag(form->hsbN), flag(form->cmdSpeed)};
           },

@@ -33,7 +33,7 @@ class CorvaleReferencePictures : public CorvaleWindowTest {
  protected:
   void beforeLoad() override { form->reseed(gas::testing::kReferencePictureSeed); }
   void expectAsReference(const char* name) {
-    EXPECT_TRUE(gas::testing::matchesReferencePicture(form->grab().toImage(),
+    EXPECT_TRUE(gas::testing::matchesReferencePicture(showOnDesktop().grab().toImage(),
                                                       QStringLiteral("corvale_%1").arg(QLatin1String(name))));
   }
 };

@@ -141,7 +141,7 @@ class RandomUser {
     // A key the window let through reaches the focused control as the platform would give it.
     Control* focused = window_->focused();
     if (!focused) return;
-    if (focused->kind() == ControlKind::Button && (key.character == ' ' || key.character == kCharEnter)) {
+    if (focused->kind() == ControlKind::Button && key.character == ' ') {
       focused->click();
     } else if (focused->kind() == ControlKind::TextBox && key.character >= '0' && key.character <= 'z') {
       focused->edit(focused->caption() + static_cast<char>(key.character));
