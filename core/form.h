@@ -21,7 +21,8 @@ class FormView {
 // order and which control has the keyboard focus. The front end builds the window's widgets from it.
 class Form {
  public:
-  Form(std::string name, int clientWidth, int clientHeight);
+  // measure: how the form's picture boxes measure their texts (none: by the surface a front end attaches).
+  Form(std::string name, int clientWidth, int clientHeight, const TextMeasure* measure = nullptr);
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
   virtual ~Form() = default;
@@ -67,6 +68,8 @@ class Form {
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Control*> tabOrder_;
   Control* focused_ = nullptr;
+  // The platform's measure, so that texts are placed alike whether or not a front end shows a box yet.
+  const TextMeasure* textMeasure_ = nullptr;
   FormView* view_ = nullptr;
 };
 

@@ -137,10 +137,12 @@ void RetainedDrawing::text(PixelPoint baseline, std::string_view text, const Fon
 }
 
 double RetainedDrawing::textAdvance(std::string_view text, const Font& font) const {
+  if (measure_) return measure_->textAdvance(text, font);
   return surface_ ? surface_->textAdvance(text, font) : 0.0;
 }
 
 TextCell RetainedDrawing::textCell(const Font& font) const {
+  if (measure_) return measure_->textCell(font);
   if (surface_) return surface_->textCell(font);
   const double pixels = pixelSizeAt96Dpi(font.points);
   return {pixels, pixels};

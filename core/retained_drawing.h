@@ -19,6 +19,8 @@ class RetainedDrawing final : public Surface {
  public:
   // Passes every operation on to the surface from now on (none: only kept).
   void attach(Surface* surface) { surface_ = surface; }
+  // How texts are measured, whether or not a surface is attached yet; none: by the attached surface.
+  void measureWith(const TextMeasure* measure) { measure_ = measure; }
   Surface* attached() const { return surface_; }
 
   // Draws everything kept on the surface, from its clear on.
@@ -66,6 +68,7 @@ class RetainedDrawing final : public Surface {
   static long long discKey(int x, int y, int radius);
 
   Surface* surface_ = nullptr;
+  const TextMeasure* measure_ = nullptr;
   Colour background_{255, 255, 255};
   std::vector<Operation> operations_;
   std::size_t forgotten_ = 0;

@@ -54,8 +54,8 @@ Control& endLabel(Form& form, const char* name, std::string_view caption, const 
 
 }  // namespace
 
-SpeedDialog::SpeedDialog()
-    : Form("frmSpeed", kClient.width, kClient.height),
+SpeedDialog::SpeedDialog(const TextMeasure* measure)
+    : Form("frmSpeed", kClient.width, kClient.height, measure),
       surface(addPictureBox("surface", PictureBox::Border::None)),
       hsbSpeed(addControl("hsbSpeed", ControlKind::ScrollBar)),
       lblSpeedValue(addControl("lblSpeedValue", ControlKind::Label)),

@@ -17,7 +17,7 @@ class SpeedDialog final : public Form {
  public:
   static constexpr const char* kTitle = "描画スピードの調整";
 
-  SpeedDialog();
+  explicit SpeedDialog(const TextMeasure* measure = nullptr);
 
   // Opens the dialog set to the current factor.
   void open(double currentFactor);

@@ -73,7 +73,6 @@ void CorvaleWindow::placeControls() {
   gas::placePanel(picC, layout::picC, points::synopsis, true);
   gas::placePanel(picB, layout::picB, points::moleculeBox, true, kMoleculeBoxBack, kMoleculeBoxFore);
   gas::placePanel(picM, layout::picM, points::control, false);
-  btnDsp.hide();
   drawLegend(picM.box());
 
   hsbN.place(layout::hsbN);

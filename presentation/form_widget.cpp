@@ -12,13 +12,12 @@
 #include "presentation/fonts.h"
 #include "presentation/picture_box_widget.h"
 #include "presentation/qt_text.h"
+#include "presentation/text_measure.h"
 #include "presentation/window_kit.h"
 
 namespace gas {
 
 namespace {
-
-QFont qtFont(const Font& font) { return makeFont(QString::fromStdString(font.face), font.points, font.bold, font.italic); }
 
 // Showing a core change must not come back as the user's action.
 class ShowingCoreChange {

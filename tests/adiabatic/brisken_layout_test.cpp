@@ -18,42 +18,42 @@ using PanelRow = gas::testing::PanelRow<BriskenWindow>;
 class BriskenControls : public BriskenWindowTest, public ::testing::WithParamInterface<ControlRow> {};
 
 TEST_P(BriskenControls, StandWhereTheyBelongWithTheirFontAndCaption) {
-  gas::testing::expectPlacedAsDesigned(*form, GetParam());
+  gas::testing::expectPlacedAsDesigned(showOnDesktop(), *form, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, BriskenControls,
     ::testing::Values(
-        ControlRow{"txtN", [](BriskenWindow& f) { return f.txtN; }, {25, 512, 45, 32}, "150", 21, true, "Courier New"},
-        ControlRow{"lblN", [](BriskenWindow& f) { return f.lblN; }, {81, 520, 112, 24}, "気体分子の個数", 16, false, "メイリオ"},
-        ControlRow{"btnDsp", [](BriskenWindow& f) { return f.btnDsp; }, {18, 552, 173, 52}, "現在の速度分布を表示\n(Enter)", 16,
+        ControlRow{"txtN", [](BriskenWindow& f) -> auto& { return f.txtN; }, {25, 512, 45, 32}, "150", 21, true, "Courier New"},
+        ControlRow{"lblN", [](BriskenWindow& f) -> auto& { return f.lblN; }, {81, 520, 112, 24}, "気体分子の個数", 16, false, "メイリオ"},
+        ControlRow{"btnDsp", [](BriskenWindow& f) -> auto& { return f.btnDsp; }, {18, 552, 173, 52}, "現在の速度分布を表示\n(Enter)", 16,
                    false, "メイリオ"},
-        ControlRow{"btnStart", [](BriskenWindow& f) { return f.btnStart; }, {1, 611, 58, 33}, "開始", 19, true, "メイリオ"},
-        ControlRow{"btnPause", [](BriskenWindow& f) { return f.btnPause; }, {64, 611, 90, 33}, "圧縮/膨張", 16, false, "メイリオ"},
-        ControlRow{"btnEnd", [](BriskenWindow& f) { return f.btnEnd; }, {158, 611, 69, 33}, "再実行", 16, false, "メイリオ"},
-        ControlRow{"cmdSpeed", [](BriskenWindow& f) { return f.cmdSpeed; }, {1, 657, 106, 41}, "スピード調整", 15, false,
+        ControlRow{"btnStart", [](BriskenWindow& f) -> auto& { return f.btnStart; }, {1, 611, 58, 33}, "開始", 19, true, "メイリオ"},
+        ControlRow{"btnPause", [](BriskenWindow& f) -> auto& { return f.btnPause; }, {64, 611, 90, 33}, "圧縮/膨張", 16, false, "メイリオ"},
+        ControlRow{"btnEnd", [](BriskenWindow& f) -> auto& { return f.btnEnd; }, {158, 611, 69, 33}, "再実行", 16, false, "メイリオ"},
+        ControlRow{"cmdSpeed", [](BriskenWindow& f) -> auto& { return f.cmdSpeed; }, {1, 657, 106, 41}, "スピード調整", 15, false,
                    "メイリオ"},
-        ControlRow{"GetSource", [](BriskenWindow& f) { return f.GetSource; }, {15, 705, 205, 51},
+        ControlRow{"GetSource", [](BriskenWindow& f) -> auto& { return f.GetSource; }, {15, 705, 205, 51},
                    " このソフトウェアのソース   ファイルを取得する", 16, false, "メイリオ"},
-        ControlRow{"lblMsg", [](BriskenWindow& f) { return f.lblMsg; }, {471, 182, 237, 27}, "", 19, true, "メイリオ"},
-        ControlRow{"lblPercent", [](BriskenWindow& f) { return f.lblPercent; }, {717, 190, 58, 24}, "100 %", 16, false,
+        ControlRow{"lblMsg", [](BriskenWindow& f) -> auto& { return f.lblMsg; }, {471, 182, 237, 27}, "", 19, true, "メイリオ"},
+        ControlRow{"lblPercent", [](BriskenWindow& f) -> auto& { return f.lblPercent; }, {717, 190, 58, 24}, "100 %", 16, false,
                    "メイリオ"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class BriskenPanels : public BriskenWindowTest, public ::testing::WithParamInterface<PanelRow> {};
 
 TEST_P(BriskenPanels, StandWhereTheyBelongWithTheirFont) {
-  gas::testing::expectPanelPlacedAsDesigned(*form, GetParam());
+  gas::testing::expectPanelPlacedAsDesigned(showOnDesktop(), *form, GetParam());
 }
 
 // picH(1) shows its prompts at 14 points from the start; picL has no frame.
 INSTANTIATE_TEST_SUITE_P(
     MainWindow, BriskenPanels,
-    ::testing::Values(PanelRow{"picH2", [](BriskenWindow& f) { return f.picH2; }, {3, 3, 228, 219}, {224, 215}, 9.75, true},
-                      PanelRow{"picL", [](BriskenWindow& f) { return f.picL; }, {3, 223, 227, 32}, {227, 32}, 12, true},
-                      PanelRow{"picH1", [](BriskenWindow& f) { return f.picH1; }, {2, 254, 234, 219}, {230, 215}, 14, true},
-                      PanelRow{"picC", [](BriskenWindow& f) { return f.picC; }, {230, 0, 786, 220}, {782, 216}, 14.25, true},
-                      PanelRow{"picB", [](BriskenWindow& f) { return f.picB; }, {232, 223, 784, 524}, {780, 520}, 14.25, true}),
+    ::testing::Values(PanelRow{"picH2", [](BriskenWindow& f) -> auto& { return f.picH2; }, {3, 3, 228, 219}, {224, 215}, 9.75, true},
+                      PanelRow{"picL", [](BriskenWindow& f) -> auto& { return f.picL; }, {3, 223, 227, 32}, {227, 32}, 12, true},
+                      PanelRow{"picH1", [](BriskenWindow& f) -> auto& { return f.picH1; }, {2, 254, 234, 219}, {230, 215}, 14, true},
+                      PanelRow{"picC", [](BriskenWindow& f) -> auto& { return f.picC; }, {230, 0, 786, 220}, {782, 216}, 14.25, true},
+                      PanelRow{"picB", [](BriskenWindow& f) -> auto& { return f.picB; }, {232, 223, 784, 524}, {780, 520}, 14.25, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BriskenWindowTest, WindowHasItsNameClientAreaFontAndCountBar) {

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 
 #include "engine/time_step.h"
+#include "core/key_codes.h"
 #include "tests/equilibrium/corvale_fixture.h"
 
 namespace corvale::testing {
@@ -21,7 +22,7 @@ struct StateRow {
   bool autoShown;
   bool countBarShown;
   bool speedShown;
-  std::function<QWidget*(CorvaleWindow&)> focus;  // the control with the keyboard focus, if the state gives one
+  std::function<gas::Control*(CorvaleWindow&)> focus;  // the control with the keyboard focus, if the state gives one
 };
 
 class CorvaleStates : public CorvaleWindowTest, public ::testing::WithParamInterface<StateRow> {
@@ -31,8 +32,8 @@ class CorvaleStates : public CorvaleWindowTest, public ::testing::WithParamInter
       CorvaleWindowTest::SetUp();
       return;
     }
-    gas::setSoundsMuted(true);
-    form = std::make_unique<CorvaleWindow>();
+    platform = std::make_unique<gas::testing::RecordingPlatform>();
+    form = std::make_unique<CorvaleWindow>(platform->platform());
   }
 };
 
@@ -53,7 +54,7 @@ TEST_P(CorvaleStates, ShowWhatTheStateCallsFor) {
   EXPECT_TRUE(shown(form->txtN));
   EXPECT_TRUE(shown(form->lblN));
   if (row.focus) {
-    EXPECT_EQ(form->focusWidget(), row.focus(*form));
+    EXPECT_EQ(form->focused(), row.focus(*form));
   }
 }
 
@@ -62,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StateRow{"Loaded", std::nullopt, RunState::Loaded, "開 始", true, true, true, true, true, false, {}},
         StateRow{"Prepared", Stage::Prepared, RunState::Prepared, "開 始", false, false, false, true, true, false,
-                 [](CorvaleWindow& w) -> QWidget* { return w.btnStart; }},
+                 [](CorvaleWindow& w) -> gas::Control* { return &w.btnStart; }},
         StateRow{"Running", Stage::Running, RunState::Running, "終 了", true, true, true, false, false, true, 
-                 [](CorvaleWindow& w) -> QWidget* { return w.btnDsp; }},
+                 [](CorvaleWindow& w) -> gas::Control* { return &w.btnDsp; }},
         StateRow{"Paused", Stage::Paused, RunState::Running, "終 了", true, true, true, false, false, true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -266,7 +267,7 @@ TEST_P(CorvaleEnding, EndsCleanlyOrNotAtAll) {
     frames(1);
   }
   c.end(*form);
-  EXPECT_EQ(ended.count(), c.ends ? 1 : 0);
+  EXPECT_EQ(platform->host.ends, c.ends ? 1 : 0);
   EXPECT_EQ(!form->ended(), !c.ends);
   if (c.ends) {
     EXPECT_FALSE(form->frameClock().isRunning());
@@ -274,9 +275,13 @@ TEST_P(CorvaleEnding, EndsCleanlyOrNotAtAll) {
   frames(24);  // nothing runs on in a closed window
 }
 
-const auto kEscape = [](CorvaleWindow& w) { QTest::keyClick(w.focusWidget(), Qt::Key_Escape); };
-const auto kCtrlZ = [](CorvaleWindow& w) { QTest::keyClick(w.focusWidget(), Qt::Key_Z, Qt::ControlModifier); };
-const auto kClose = [](CorvaleWindow& w) { w.close(); };
+const auto kEscape = [](CorvaleWindow& w) {
+  if (!w.keyDown(gas::kCharEscape)) w.character(gas::kCharEscape);
+};
+const auto kCtrlZ = [](CorvaleWindow& w) {
+  if (!w.keyDown('Z')) w.character(gas::kCharCtrlZ);
+};
+const auto kClose = [](CorvaleWindow& w) { w.closed(); };
 
 INSTANTIATE_TEST_SUITE_P(
     KeysAndClosing, CorvaleEnding,

@@ -54,6 +54,7 @@ class RandomUser {
   int run(unsigned seed, int steps) {
     random_.seed(seed);
     window_ = make_();
+    ++windows_;
     int ends = 0;
     for (int step = 0; step < steps; ++step) {
       act();

@@ -14,6 +14,7 @@
 #include "core/main_window.h"
 #include "presentation/image_surface.h"
 #include "presentation/key_codes.h"
+#include "presentation/text_measure.h"
 #include "presentation/main_window_widget.h"
 #include "tests/support/random_user.h"
 #include "tests/support/recording_platform.h"
@@ -33,7 +34,9 @@ class WindowDriver : public ::testing::Test {
   void SetUp() override {
     platform = std::make_unique<RecordingPlatform>();
     platform->now = now;
-    form = std::make_unique<Window>(platform->platform());
+    Platform services = platform->platform();
+    services.textMeasure = &qtTextMeasure();
+    form = std::make_unique<Window>(services);
     form->setWallClock([this] { return now; });
     surfaces.clear();
     for (const auto& control : form->controls()) {
