@@ -30,16 +30,12 @@ inline const char* stageName(Stage s) {
   return "";
 }
 
-// Brisken's window after start-up, in its demonstration run; GetSource's address is caught in `opened`.
+// Brisken's window after start-up, in its demonstration run; GetSource's address is caught by the recording
+// platform.
 class BriskenWindowTest : public gas::testing::WindowDriver<BriskenWindow> {
  protected:
   // Longer than a whole stroke of the piston takes (0.7 of its height at LY0 / 200 per time unit).
   static constexpr double kLongerThanAStroke = 200;
-
-  void SetUp() override {
-    WindowDriver::SetUp();
-    form->setWebPageOpener([this](const QString& address) { opened << address; });
-  }
 
   // Runs a frame at a time until the condition holds; fails when it has not after `limit` of simulated time.
   ::testing::AssertionResult runUntil(const std::function<bool()>& condition, double limit = kLongerThanAStroke) {
@@ -91,7 +87,6 @@ class BriskenWindowTest : public gas::testing::WindowDriver<BriskenWindow> {
     return gas::testing::pixelAt(form->picB, centre.x(), centre.y());
   }
 
-  QStringList opened;
 };
 
 inline const QColor kMagenta{255, 0, 255};

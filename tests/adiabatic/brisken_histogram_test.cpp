@@ -19,9 +19,9 @@ class BriskenHistograms : public BriskenWindowTest {
     return seen;
   }
 
-  QStringList linesOf(const gas::TextPanel& panel) const {
-    QStringList lines;
-    for (const auto& [y, line] : panel.lines()) lines << QString::fromStdString(line.text);
+  std::vector<std::string> linesOf(const gas::TextPanel& panel) const {
+    std::vector<std::string> lines;
+    for (const auto& [y, line] : panel.lines()) lines.push_back(line.text);
     return lines;
   }
 };
@@ -37,7 +37,7 @@ TEST_F(BriskenHistograms, BeforeTheFirstPistonCommandDisplaysGoToTheStartPanel) 
   EXPECT_FALSE(seen.count(State::SecondCurve));
   EXPECT_NE(gas::testing::imageOf(form->picH1.box()), before);
   EXPECT_EQ(linesOf(form->picH2Text),
-            QStringList({std::string("[圧縮/膨張]ボタンを"), std::string("押すと，断熱圧縮を"),
+            std::vector<std::string>({std::string("[圧縮/膨張]ボタンを"), std::string("押すと，断熱圧縮を"),
                          std::string("開始します。")}));
   EXPECT_FALSE(form->currentDistributionShown());
 }
@@ -56,7 +56,7 @@ TEST_F(BriskenHistograms, TheFirstPressDrawsTheStartDistributionAndASecondPressD
   finishDisplay();
   EXPECT_EQ(form->histogram().storedPanel(), 1);
   EXPECT_EQ(linesOf(form->picH2Text),
-            QStringList({std::string("現在の速度分布を"), std::string("ここに表示できます。")}));
+            std::vector<std::string>({std::string("現在の速度分布を"), std::string("ここに表示できます。")}));
   const QImage start = gas::testing::imageOf(form->picH1.box());
   EXPECT_NE(start, earlier) << "drawn again from the snapshots of this moment";
 

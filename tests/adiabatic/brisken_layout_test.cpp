@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QScrollBar>
 #include <QFontInfo>
 #include <functional>
 
@@ -57,34 +59,39 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BriskenWindowTest, WindowHasItsNameClientAreaFontAndCountBar) {
-  EXPECT_EQ(form->objectName(), "Form1");
-  EXPECT_EQ(form->size(), QSize(1016, 760));
-  EXPECT_EQ(form->font().pixelSize(), 16);
-  EXPECT_EQ(form->hsbN.geometry(), QRect(18, 485, 194, 19));
-  EXPECT_EQ(form->hsbN.minimum(), 5);
-  EXPECT_EQ(form->hsbN.maximum(), 200);
-  EXPECT_EQ(form->hsbN.singleStep(), 1);
-  EXPECT_EQ(form->hsbN.pageStep(), 10);
-  EXPECT_EQ(form->hsbN.value(), 150);
+  const gas::MainWindowWidget& view = showOnDesktop();
+  EXPECT_EQ(view.objectName(), "Form1");
+  EXPECT_EQ(view.size(), QSize(1016, 760));
+  EXPECT_EQ(view.font().pixelSize(), 16);
+  EXPECT_EQ(form->title(), "Brisken — 気体の断熱圧縮/断熱膨張");
+  const auto* hsbN = qobject_cast<const QScrollBar*>(view.widgetFor(form->hsbN));
+  EXPECT_EQ(hsbN->geometry(), QRect(18, 485, 194, 19));
+  EXPECT_EQ(hsbN->minimum(), 5);
+  EXPECT_EQ(hsbN->maximum(), 200);
+  EXPECT_EQ(hsbN->singleStep(), 1);
+  EXPECT_EQ(hsbN->pageStep(), 10);
+  EXPECT_EQ(hsbN->value(), 150);
   EXPECT_EQ(form->gas().N, 150);
 }
 
 TEST_F(BriskenWindowTest, ColoursOfTheButtonsLabelsAndMoleculeBox) {
+  const gas::MainWindowWidget& view = showOnDesktop();
   const QColor lavender(192, 192, 255);
-  EXPECT_EQ(form->btnPause.palette().color(QPalette::Button), lavender);
-  EXPECT_EQ(form->btnDsp.palette().color(QPalette::Button), lavender);
-  EXPECT_EQ(form->lblMsg.palette().color(QPalette::WindowText), kDarkBlue);
-  EXPECT_EQ(form->GetSource.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
-  EXPECT_EQ(form->GetSource.palette().color(QPalette::WindowText),
+  EXPECT_EQ(view.widgetFor(form->btnPause)->palette().color(QPalette::Button), lavender);
+  EXPECT_EQ(view.widgetFor(form->btnDsp)->palette().color(QPalette::Button), lavender);
+  EXPECT_EQ(view.widgetFor(form->lblMsg)->palette().color(QPalette::WindowText), kDarkBlue);
+  EXPECT_EQ(view.widgetFor(form->GetSource)->palette().color(QPalette::Window),
+            QApplication::palette().color(QPalette::Window));
+  EXPECT_EQ(view.widgetFor(form->GetSource)->palette().color(QPalette::WindowText),
             QApplication::palette().color(QPalette::WindowText));
   EXPECT_EQ(form->picB.box().BackColor(), QColor(96, 96, 96));
 }
 
 TEST_F(BriskenWindowTest, TabGoesThroughTheFocusableControlsInTheWindowsDesignOrder) {
-  gas::testing::expectTabOrder({form->picB,     form->btnEnd, form->btnStart, form->btnPause, form->lblN,
-                                     form->txtN,     form->picH1,  form->picC,     form->picH2,    form->btnDsp,
-                                     form->hsbN,     form->cmdSpeed, form->picL,   form->lblMsg,   form->lblPercent,
-                                     form->GetSource});
+  gas::testing::expectTabOrder(showOnDesktop(), {&form->picB, &form->btnEnd, &form->btnStart, &form->btnPause,
+                                                 &form->lblN, &form->txtN, &form->picH1, &form->picC, &form->picH2,
+                                                 &form->btnDsp, &form->hsbN, &form->cmdSpeed, &form->picL,
+                                                 &form->lblMsg, &form->lblPercent, &form->GetSource});
 }
 
 TEST_F(BriskenWindowTest, BoxIsFixedFromTheMoleculeBoxInterior) {
@@ -112,7 +119,7 @@ TEST_F(BriskenWindowTest, IntroductionNamesTheExperimentAndPromptsForTheCount) {
   };
   for (int line = 1; line <= 6; ++line) {
     EXPECT_EQ(c.text(line), std::string(lines[line - 1]));
-    EXPECT_EQ(c.colour(line), QApplication::palette().color(QPalette::ButtonText));
+    EXPECT_EQ(c.colour(line), gas::buttonTextColour());
     EXPECT_DOUBLE_EQ(c.fontSize(line), 14.25);
   }
   EXPECT_DOUBLE_EQ(form->picC.box().ScaleLeft(), -3);
@@ -126,8 +133,8 @@ TEST_F(BriskenWindowTest, IntroductionNamesTheExperimentAndPromptsForTheCount) {
     EXPECT_EQ(h1.text(line), std::string(prompts[line]));
     EXPECT_DOUBLE_EQ(h1.fontSize(line), 14);
   }
-  EXPECT_EQ(pixelAt(form->picH1, 2, 200), QApplication::palette().color(QPalette::Button));
-  EXPECT_EQ(pixelAt(form->picH2, 2, 200), QApplication::palette().color(QPalette::Button));
+  EXPECT_EQ(pixelAt(form->picH1, 2, 200), gas::buttonFaceColour());
+  EXPECT_EQ(pixelAt(form->picH2, 2, 200), gas::buttonFaceColour());
   EXPECT_DOUBLE_EQ(form->picH1.box().ScaleLeft(), -0.5);
   EXPECT_DOUBLE_EQ(form->picH1.box().ScaleWidth(), 13);
   EXPECT_DOUBLE_EQ(form->picH1.box().ScaleHeight(), 6.3);

@@ -6,7 +6,9 @@
 #include <QPalette>
 
 #include "adiabatic/brisken_layout.h"
+#include "core/system_colours.h"
 #include "engine/piston.h"
+#include "presentation/qt_text.h"
 #include "tests/support/molecule_box_probe.h"
 
 namespace brisken {
@@ -129,7 +131,7 @@ TEST_F(BriskenMoleculeBox, RepaintsTheGasRegionAndTheFaceOfADescendingPiston) {
                {"compression by many rows", 80, 100, true},
                {"expansion", 100, 80, false},
                {"at rest", 90, 90, false}};
-  const QRgb face = QApplication::palette().color(QPalette::Button).rgb();
+  const QRgb face = gas::qtColour(gas::buttonFaceColour()).rgb();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();

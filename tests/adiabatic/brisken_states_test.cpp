@@ -40,13 +40,11 @@ TEST_P(BriskenStates, ShowWhatTheStateCallsFor) {
   EXPECT_EQ(shown(form->btnDsp), row.runButtonsShown);
   EXPECT_EQ(shown(form->picL), row.stripShown);
   EXPECT_EQ(shown(form->hsbN), row.countBarShown);
-  for (QWidget* always : {static_cast<QWidget*>(form->txtN), static_cast<QWidget*>(form->lblN),
-                          static_cast<QWidget*>(form->cmdSpeed), static_cast<QWidget*>(form->GetSource)}) {
-    EXPECT_TRUE(shown(always)) << always->metaObject()->className();
+  for (const gas::Control* always : {&form->txtN, &form->lblN, &form->cmdSpeed, &form->GetSource}) {
+    EXPECT_TRUE(shown(*always)) << always->name();
   }
-  ASSERT_NE(form->focusWidget(), nullptr);
-  EXPECT_EQ(form->focusWidget(), row.focused == std::string("btnStart") ? static_cast<QWidget*>(form->btnStart)
-                                                                         : static_cast<QWidget*>(form->btnDsp));
+  ASSERT_NE(form->focused(), nullptr);
+  EXPECT_EQ(form->focused()->name(), row.focused);
   EXPECT_EQ(form->lblMsg.caption(), std::string(row.status));
   EXPECT_EQ((form->gas().vp > 0) - (form->gas().vp < 0), row.pistonVelocitySign);
   frames(1);
@@ -138,7 +136,7 @@ TEST_P(BriskenRefusedCount, ShowsTheRangeInBlueDingsAndLetsTheDemonstrationGoOn)
   EXPECT_EQ(refusals(), 1);
   EXPECT_EQ(form->picH1Text.text(4), std::string("5～200に限ります。"));
   EXPECT_EQ(form->picH1Text.colour(4), kBlue);
-  EXPECT_EQ(form->picH1.box().ForeColor(), QApplication::palette().color(QPalette::ButtonText));
+  EXPECT_EQ(form->picH1.box().ForeColor(), gas::buttonTextColour());
   EXPECT_EQ(form->picH1Text.text(0), std::string("気体分子の個数を"));
   EXPECT_FALSE(shown(form->btnPause));
   EXPECT_TRUE(shown(form->btnStart));
@@ -154,32 +152,30 @@ INSTANTIATE_TEST_SUITE_P(OutOfRangeOrNotACount, BriskenRefusedCount,
                                            RefusedCount{"Letters", "ab"}, RefusedCount{"Empty", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BriskenRefusedCountSound, IsTheDing) {
-  gas::setSoundsMuted(true);
-  BriskenWindow form;
-  form.load();
+TEST_F(BriskenWindowTest, ARefusedCountSoundsTheDing) {
   const int dings = sounded(gas::Sound::Ding);
-  form.txtN->setText("201");
-  form.btnStart->click();
+  typeCount("201");
+  click(form->btnStart);
   EXPECT_EQ(sounded(gas::Sound::Ding), dings + 1);
-  form.endProgram();
+  EXPECT_EQ(sounded(gas::Sound::Beep), 0);
 }
 
 TEST_F(BriskenWindowTest, EnterStartsTheRunAndThenShowsTheDistribution) {
   frames(3);
-  QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+  press(Qt::Key_Return);
   ASSERT_EQ(form->runState(), RunState::RealRun);
-  ASSERT_EQ(form->focusWidget(), form->btnDsp);
+  ASSERT_TRUE(form->btnDsp.hasFocus());
   EXPECT_EQ(form->histogram().state(), gas::HistogramPanel::State::Idle);
 
-  QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+  press(Qt::Key_Return);
   EXPECT_EQ(form->histogram().state(), gas::HistogramPanel::State::Requested);
   EXPECT_FALSE(form->ended());
 }
 
 TEST_F(BriskenWindowTest, CountBoxIsLockedDuringTheRealRun) {
   reach(Stage::RealRun);
-  QTest::keyClicks(form->txtN, "7");
+  form->txtN.setFocus();
+  press(Qt::Key_7);
   EXPECT_EQ(form->txtN.caption(), "150");
   typeCount("60");
   EXPECT_EQ(form->txtN.caption(), "150");
@@ -209,7 +205,7 @@ TEST_F(BriskenWindowTest, RestartGoesBackToTheDemonstrationWithTheCountOfTheRun)
   EXPECT_EQ(form->display().piston_px, 0);
   EXPECT_EQ(form->display().sel_mol, 0);
   EXPECT_EQ(form->lblPercent.caption(), "100 %");
-  EXPECT_TRUE(form->lblMsg.caption().isEmpty());
+  EXPECT_TRUE(form->lblMsg.caption().empty());
   EXPECT_TRUE(form->firstCommandPending());
   EXPECT_FALSE(form->histogram().shown());
   EXPECT_EQ(form->histogram().state(), gas::HistogramPanel::State::Idle);
@@ -238,7 +234,7 @@ TEST_P(BriskenEndingKeys, EndTheProgramOutsideTheRealRun) {
   reach(GetParam().stage);
   press(GetParam().key, GetParam().modifiers);
 
-  EXPECT_EQ(ended.count(), GetParam().ends ? 1 : 0);
+  EXPECT_EQ(platform->host.ends, GetParam().ends ? 1 : 0);
   EXPECT_EQ(!form->ended(), !GetParam().ends);
   EXPECT_EQ(form->frameClock().isRunning(), !GetParam().ends);
 }
@@ -267,19 +263,14 @@ TEST_F(BriskenWindowTest, ClosingTheWindowInMidCompressionEndsTheProgram) {
   EXPECT_FALSE(form->frameClock().isRunning());
 }
 
-TEST_F(BriskenWindowTest, GetSourceHandsTheSourcesAddressToTheDesktop) {
+TEST_F(BriskenWindowTest, GetSourceHandsTheSourcesAddressToThePlatform) {
   reach(Stage::Compressing);
   click(form->GetSource);
+  const std::vector<std::string>& opened = platform->opener.opened;
   ASSERT_EQ(opened.size(), 1);
-  const QString configured = QStringLiteral(BRISKEN_SOURCE_ADDRESS);
-  if (!configured.isEmpty()) {
-    EXPECT_EQ(opened.front(), configured);
-  } else {
-    // Without a configured address, the folder of the sources the program was built from.
-    const QUrl address(opened.front());
-    ASSERT_TRUE(address.isLocalFile()) << opened.front().toStdString();
-    EXPECT_TRUE(QFileInfo::exists(QDir(address.toLocalFile()).filePath("adiabatic/brisken_window.cpp")));
-  }
+  const std::string configured = BRISKEN_SOURCE_ADDRESS;
+  // Without a configured address, where the platform keeps the project's sources.
+  EXPECT_EQ(opened.front(), configured.empty() ? std::string("file:///sources/") : configured);
   EXPECT_FALSE(form->ended());
   EXPECT_LT(form->gas().vp, 0) << "the run goes on";
 }
