@@ -9,6 +9,26 @@ namespace {
 
 // A disc's outline and the smoothing of lines and glyphs may reach a little past their geometry.
 constexpr int kEdgeMargin = 1;
+// The side of a square of the grid that indexes the record, in pixels: a little over a molecule's bounds.
+constexpr int kGridSquare = 32;
+// An operation over more squares than this is listed beside the grid rather than in each of its squares.
+constexpr long kMostSquaresIndexed = 16;
+
+long squaresOf(const PixelCells& cells);
+
+long long squareKey(int column, int row) {
+  constexpr long long kSpan = 1 << 20;
+  return (static_cast<long long>(column) + kSpan / 2) * kSpan + (row + kSpan / 2);
+}
+
+int squareOf(int pixel) { return pixel >= 0 ? pixel / kGridSquare : -((-pixel + kGridSquare - 1) / kGridSquare); }
+
+long squaresOf(const PixelCells& cells) {
+  if (cells.empty()) return 0;
+  return static_cast<long>(squareOf(cells.right() - 1) - squareOf(cells.left) + 1) *
+         (squareOf(cells.bottom() - 1) - squareOf(cells.top) + 1);
+}
+
 // The record is swept for erasing discs that cover nothing any more whenever it has grown by this much.
 constexpr std::size_t kSweepGrowth = 64;
 
@@ -71,6 +91,8 @@ void RetainedDrawing::clear(Colour background) {
   background_ = background;
   operations_.clear();
   discAt_.clear();
+  grid_.clear();
+  large_.clear();
   forgotten_ = 0;
   sizeAfterSweep_ = 0;
   if (surface_) surface_->clear(background);
@@ -148,8 +170,44 @@ TextCell RetainedDrawing::textCell(const Font& font) const {
   return {pixels, pixels};
 }
 
+void RetainedDrawing::index(std::size_t position) {
+  const PixelCells& b = operations_[position].bounds;
+  if (squaresOf(b) > kMostSquaresIndexed) {
+    large_.push_back(position);
+    return;
+  }
+  for (int column = squareOf(b.left); column <= squareOf(b.right() - 1); ++column) {
+    for (int row = squareOf(b.top); row <= squareOf(b.bottom() - 1); ++row) grid_[squareKey(column, row)].push_back(position);
+  }
+}
+
+template <class Visit>
+void RetainedDrawing::forEachNear(const PixelCells& cells, Visit visit) const {
+  if (cells.empty()) return;
+  // Over a large place the record itself is quicker to go through than the grid's squares.
+  if (squaresOf(cells) > static_cast<long>(operations_.size())) {
+    for (std::size_t position = 0; position < operations_.size(); ++position) {
+      if (visit(position)) return;
+    }
+    return;
+  }
+  for (const std::size_t position : large_) {
+    if (visit(position)) return;
+  }
+  for (int column = squareOf(cells.left); column <= squareOf(cells.right() - 1); ++column) {
+    for (int row = squareOf(cells.top); row <= squareOf(cells.bottom() - 1); ++row) {
+      const auto square = grid_.find(squareKey(column, row));
+      if (square == grid_.end()) continue;
+      for (const std::size_t position : square->second) {
+        if (visit(position)) return;
+      }
+    }
+  }
+}
+
 void RetainedDrawing::keep(Operation operation) {
   operations_.push_back(std::move(operation));
+  index(operations_.size() - 1);
   if (size() > 2 * sizeAfterSweep_ + kSweepGrowth) {
     forgetHiddenBackground();
     sizeAfterSweep_ = size();
@@ -170,15 +228,20 @@ void RetainedDrawing::forgetHiddenBackground() {
 }
 
 void RetainedDrawing::forgetCovered(const PixelCells& cells) {
-  for (std::size_t i = 0; i < operations_.size(); ++i) {
+  forEachNear(cells, [&](std::size_t i) {
     if (operations_[i].live && cells.contains(operations_[i].bounds)) forget(i);
-  }
+    return false;
+  });
 }
 
 bool RetainedDrawing::inkUnder(const PixelCells& cells, std::size_t end) const {
-  return std::any_of(operations_.begin(), operations_.begin() + static_cast<std::ptrdiff_t>(end), [&](const Operation& op) {
-    return op.live && !paintsBackground(op) && op.bounds.intersects(cells);
+  bool found = false;
+  forEachNear(cells, [&](std::size_t i) {
+    const Operation& op = operations_[i];
+    found = i < end && op.live && !paintsBackground(op) && op.bounds.intersects(cells);
+    return found;
   });
+  return found;
 }
 
 void RetainedDrawing::forget(std::size_t index) {
@@ -209,6 +272,9 @@ void RetainedDrawing::compactWhenSparse() {
   }
   operations_ = std::move(live);
   forgotten_ = 0;
+  grid_.clear();
+  large_.clear();
+  for (std::size_t i = 0; i < operations_.size(); ++i) index(i);
 }
 
 }  // namespace gas

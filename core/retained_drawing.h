@@ -59,6 +59,12 @@ class RetainedDrawing final : public Surface {
   // Background painters do not count: whatever they cover shows the background, so a later one adds
   // nothing there.
   bool inkUnder(const PixelCells& cells, std::size_t end) const;
+  // Puts the operation at index into the squares its bounds touch.
+  void index(std::size_t position);
+  // Calls visit(index) for every operation whose square touches the cells; an operation may come more than
+  // once, and a forgotten one may come too.
+  template <class Visit>
+  void forEachNear(const PixelCells& cells, Visit visit) const;
   void forget(std::size_t index);
   // Forgets the background-coloured operations that no longer cover any ink: an erasing disc kept
   // because it bit into a molecule that has been erased since.
@@ -75,6 +81,12 @@ class RetainedDrawing final : public Surface {
   std::size_t sizeAfterSweep_ = 0;
   // The live discs by centre and radius: a disc drawn again at the same place covers the old one exactly.
   std::unordered_map<long long, std::size_t> discAt_;
+  // The operations by the squares of a coarse grid that their bounds touch, so that what lies under a place
+  // is found without going through the whole record. Entries of forgotten operations stay until the record
+  // is compacted.
+  std::unordered_map<long long, std::vector<std::size_t>> grid_;
+  // Operations over many squares (a cleared region, a long line) are listed once, beside the grid.
+  std::vector<std::size_t> large_;
 };
 
 }  // namespace gas

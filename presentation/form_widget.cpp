@@ -41,10 +41,14 @@ FormWidget::FormWidget(Form& form, QWidget* parent) : QWidget(parent), form_(for
   for (const auto& control : form.controls()) build(*control);
   applyTabOrder();
   form.attach(this);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
 }
 
-FormWidget::~FormWidget() { form_.attach(nullptr); }
+FormWidget::~FormWidget() {
+  // The widgets go after this: the focus moving away from them as they go is no longer the form's business.
+  disconnect(focusWatch_);
+  form_.attach(nullptr);
+}
 
 QWidget* FormWidget::widgetFor(const Control& control) const {
   const auto it = widgets_.find(&control);
