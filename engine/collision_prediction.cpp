@@ -1,8 +1,8 @@
 #include "engine/collision_prediction.h"
 
-#include <array>
 #include <cmath>
-#include <cstdint>
+
+#include "engine/simd_lanes.h"
 
 namespace gas {
 
@@ -62,42 +62,92 @@ void predictWallEvent(GasState& gas, int i) {
 
 namespace {
 
-// Calls found(k, t) for every molecule k in from..to that collides with molecule m, in increasing k.
-// The screening pass has no branches, so that it vectorises; few pairs pass it, and only those pay for
-// the square root and the division.
-template <typename Found>
-void sweepPairTimes(const GasState& gas, int m, int from, int to, Found found) {
-  alignas(64) std::array<double, kMaxMolecules + 1> bs, discs, gaps;
-  alignas(64) std::array<std::uint8_t, kMaxMolecules + 1> hits;
-  const double xm = gas.x[m], ym = gas.y[m], vxm = gas.vx[m], vym = gas.vy[m];
-  for (int k = from; k <= to; ++k) {
-    const double dx = xm - gas.x[k];
-    const double dy = ym - gas.y[k];
-    const double dvx = vxm - gas.vx[k];
-    const double dvy = vym - gas.vy[k];
-    const double b = dx * dvx + dy * dvy;
-    const double v2 = dvx * dvx + dvy * dvy;
-    const double gap = dx * dx + dy * dy - 1.0;
-    const double disc = b * b - v2 * gap;
-    bs[k] = b;
-    gaps[k] = gap;
-    discs[k] = disc;
-    hits[k] = (b < 0) & (disc > 0);
+// A pair passes the screen only when its time could replace `bound`. Since sqrt(disc) <= -b (up to
+// rounding) for a pair that does not overlap, t >= gap / (-2 b): a pair with gap >= bound * (-2 b) cannot
+// be strictly earlier. The factor below 1 covers the rounding of both sides many times over; an overlapping
+// pair (gap < 0) always passes.
+constexpr double kScreenShrink = 1.0 - 1e-9;
+
+// The quantities of pairCollisionTime for molecule m against molecules k .. k + 3.
+struct PairLanes {
+  Lanes b, gap, disc;
+  LaneMask mayBeat;  // the pair approaches, its paths meet, and its time may come before the bound
+};
+
+[[gnu::always_inline]] inline void screenPairs(PairLanes& p, const GasState& gas, int m, int k, const Lanes& bound) {
+  Lanes xk, yk, vxk, vyk;
+  loadLanes(xk, gas.x, k);
+  loadLanes(yk, gas.y, k);
+  loadLanes(vxk, gas.vx, k);
+  loadLanes(vyk, gas.vy, k);
+  const Lanes dx = gas.x[m] - xk;
+  const Lanes dy = gas.y[m] - yk;
+  const Lanes dvx = gas.vx[m] - vxk;
+  const Lanes dvy = gas.vy[m] - vyk;
+  p.b = dx * dvx + dy * dvy;
+  const Lanes v2 = dvx * dvx + dvy * dvy;
+  p.gap = dx * dx + dy * dy - 1.0;
+  p.disc = p.b * p.b - v2 * p.gap;
+  const LaneMask tooLate = (p.gap >= 0.0) & (p.gap * kScreenShrink >= bound * (p.b * -2.0));
+  p.mayBeat = (p.b < 0.0) & (p.disc > 0.0) & ~tooLate;
+}
+
+[[gnu::always_inline]] inline double laneTime(const PairLanes& p, int lane) { return p.gap[lane] / (-p.b[lane] + std::sqrt(p.disc[lane])); }
+
+// Offers the times of the pairs (m, k + lane) in the lanes of `valid`, in increasing lane. Molecule m's
+// own entry is the one lowered when lowerOwnEntry, otherwise each k + lane's.
+template <bool lowerOwnEntry>
+[[gnu::always_inline]] inline void sweepLanes(GasState& gas, int m, int k, const LaneMask& valid) {
+  Lanes bound;
+  if constexpr (lowerOwnEntry) {
+    bound = Lanes{} + gas.t_ij[m];
+  } else {
+    loadLanes(bound, gas.t_ij, k);
   }
-  for (int k = from; k <= to; ++k) {
-    if (hits[k]) found(k, gaps[k] / (-bs[k] + std::sqrt(discs[k])));
+  PairLanes p;
+  screenPairs(p, gas, m, k, bound);
+  p.mayBeat &= valid;
+  if (!anyLane(p.mayBeat)) return;
+  for (int lane = 0; lane < kLanes; ++lane) {
+    if (!p.mayBeat[lane]) continue;
+    if constexpr (lowerOwnEntry) {
+      offer(gas, m, laneTime(p, lane), k + lane);
+    } else {
+      offer(gas, k + lane, laneTime(p, lane), m);
+    }
   }
+}
+
+// The pairs (m, k) for k in from..to, in increasing k.
+template <bool lowerOwnEntry>
+[[gnu::always_inline]] inline void sweepPairs(GasState& gas, int m, int from, int to) {
+  const LaneMask every = LaneMask{} - 1;
+  int k = from;
+  for (; k + kLanes - 1 <= to; k += kLanes) sweepLanes<lowerOwnEntry>(gas, m, k, every);
+  if (k > to) return;
+  const int start = lastStart(to);
+  LaneMask rest;
+  lanesBetween(rest, start, k, to);
+  sweepLanes<lowerOwnEntry>(gas, m, start, rest);
+}
+
+[[gnu::target_clones("avx2", "default")]] void sweepHigherMolecules(GasState& gas, int i) {
+  sweepPairs<true>(gas, i, i + 1, gas.N);
+}
+
+[[gnu::target_clones("avx2", "default")]] void sweepLowerMolecules(GasState& gas, int j) {
+  sweepPairs<false>(gas, j, 1, j - 1);
 }
 
 }  // namespace
 
 void predictWithHigherMolecules(GasState& gas, int i) {
   gas.t_ij[i] = gas.never;
-  sweepPairTimes(gas, i, i + 1, gas.N, [&](int j, double t) { offer(gas, i, t, j); });
+  sweepHigherMolecules(gas, i);
 }
 
 void predictForLowerMolecules(GasState& gas, int j) {
-  sweepPairTimes(gas, j, 1, j - 1, [&](int i, double t) { offer(gas, i, t, j); });
+  sweepLowerMolecules(gas, j);
 }
 
 }  // namespace gas
