@@ -2,37 +2,13 @@
 
 #include <cmath>
 
-#include "engine/simd_lanes.h"
+#include "engine/pair_sweeps.h"
 
 namespace gas {
 
-namespace {
+using sweeps::offer;
 
-void offer(GasState& gas, int i, double t, int code) {
-  if (t < gas.t_ij[i]) {
-    gas.t_ij[i] = t;
-    gas.partner[i] = code;
-  }
-}
-
-}  // namespace
-
-bool pairCollisionTime(const GasState& gas, int i, int j, double& t) {
-  const double dx = gas.x[i] - gas.x[j];
-  const double dy = gas.y[i] - gas.y[j];
-  const double dvx = gas.vx[i] - gas.vx[j];
-  const double dvy = gas.vy[i] - gas.vy[j];
-  const double b = dx * dvx + dy * dvy;
-  if (b >= 0) return false;  // not approaching
-  const double v2 = dvx * dvx + dvy * dvy;
-  const double gap = dx * dx + dy * dy - 1.0;
-  const double disc = b * b - v2 * gap;
-  if (!(disc > 0)) return false;  // the paths miss or only graze
-  // The earlier root of |r + v t| = 1, written as gap / (-b + sqrt(disc)) rather than
-  // (-b - sqrt(disc)) / v2: the same number without the cancellation near contact.
-  t = gap / (-b + std::sqrt(disc));
-  return true;
-}
+bool pairCollisionTime(const GasState& gas, int i, int j, double& t) { return sweeps::pairTime(gas, i, j, t); }
 
 void predictPairCollision(GasState& gas, int i, int j) {
   double t;
@@ -62,92 +38,25 @@ void predictWallEvent(GasState& gas, int i) {
 
 namespace {
 
-// A pair passes the screen only when its time could replace `bound`. Since sqrt(disc) <= -b (up to
-// rounding) for a pair that does not overlap, t >= gap / (-2 b): a pair with gap >= bound * (-2 b) cannot
-// be strictly earlier. The factor below 1 covers the rounding of both sides many times over; an overlapping
-// pair (gap < 0) always passes.
-constexpr double kScreenShrink = 1.0 - 1e-9;
-
-// The quantities of pairCollisionTime for molecule m against molecules k .. k + 3.
-struct PairLanes {
-  Lanes b, gap, disc;
-  LaneMask mayBeat;  // the pair approaches, its paths meet, and its time may come before the bound
-};
-
-[[gnu::always_inline]] inline void screenPairs(PairLanes& p, const GasState& gas, int m, int k, const Lanes& bound) {
-  Lanes xk, yk, vxk, vyk;
-  loadLanes(xk, gas.x, k);
-  loadLanes(yk, gas.y, k);
-  loadLanes(vxk, gas.vx, k);
-  loadLanes(vyk, gas.vy, k);
-  const Lanes dx = gas.x[m] - xk;
-  const Lanes dy = gas.y[m] - yk;
-  const Lanes dvx = gas.vx[m] - vxk;
-  const Lanes dvy = gas.vy[m] - vyk;
-  p.b = dx * dvx + dy * dvy;
-  const Lanes v2 = dvx * dvx + dvy * dvy;
-  p.gap = dx * dx + dy * dy - 1.0;
-  p.disc = p.b * p.b - v2 * p.gap;
-  const LaneMask tooLate = (p.gap >= 0.0) & (p.gap * kScreenShrink >= bound * (p.b * -2.0));
-  p.mayBeat = (p.b < 0.0) & (p.disc > 0.0) & ~tooLate;
-}
-
-[[gnu::always_inline]] inline double laneTime(const PairLanes& p, int lane) { return p.gap[lane] / (-p.b[lane] + std::sqrt(p.disc[lane])); }
-
-// Offers the times of the pairs (m, k + lane) in the lanes of `valid`, in increasing lane. Molecule m's
-// own entry is the one lowered when lowerOwnEntry, otherwise each k + lane's.
-template <bool lowerOwnEntry>
-[[gnu::always_inline]] inline void sweepLanes(GasState& gas, int m, int k, const LaneMask& valid) {
-  Lanes bound;
-  if constexpr (lowerOwnEntry) {
-    bound = Lanes{} + gas.t_ij[m];
-  } else {
-    loadLanes(bound, gas.t_ij, k);
-  }
-  PairLanes p;
-  screenPairs(p, gas, m, k, bound);
-  p.mayBeat &= valid;
-  if (!anyLane(p.mayBeat)) return;
-  for (int lane = 0; lane < kLanes; ++lane) {
-    if (!p.mayBeat[lane]) continue;
-    if constexpr (lowerOwnEntry) {
-      offer(gas, m, laneTime(p, lane), k + lane);
-    } else {
-      offer(gas, k + lane, laneTime(p, lane), m);
-    }
-  }
-}
-
-// The pairs (m, k) for k in from..to, in increasing k.
-template <bool lowerOwnEntry>
-[[gnu::always_inline]] inline void sweepPairs(GasState& gas, int m, int from, int to) {
-  const LaneMask every = LaneMask{} - 1;
-  int k = from;
-  for (; k + kLanes - 1 <= to; k += kLanes) sweepLanes<lowerOwnEntry>(gas, m, k, every);
-  if (k > to) return;
-  const int start = lastStart(to);
-  LaneMask rest;
-  lanesBetween(rest, start, k, to);
-  sweepLanes<lowerOwnEntry>(gas, m, start, rest);
-}
-
-[[gnu::target_clones("avx2", "default")]] void sweepHigherMolecules(GasState& gas, int i) {
-  sweepPairs<true>(gas, i, i + 1, gas.N);
-}
-
-[[gnu::target_clones("avx2", "default")]] void sweepLowerMolecules(GasState& gas, int j) {
-  sweepPairs<false>(gas, j, 1, j - 1);
-}
+#if GAS_AVX2_BUILD
+[[gnu::target("avx2")]] void predictAboveAvx2(GasState& gas, int i) { sweeps::predictAbove<kAvx2Width>(gas, i); }
+[[gnu::target("avx2")]] void predictBelowAvx2(GasState& gas, int j) { sweeps::predictBelow<kAvx2Width>(gas, j); }
+#endif
 
 }  // namespace
 
 void predictWithHigherMolecules(GasState& gas, int i) {
-  gas.t_ij[i] = gas.never;
-  sweepHigherMolecules(gas, i);
+#if GAS_AVX2_BUILD
+  if (useAvx2Build(gas.N)) return predictAboveAvx2(gas, i);
+#endif
+  sweeps::predictAbove<kPlainWidth>(gas, i);
 }
 
 void predictForLowerMolecules(GasState& gas, int j) {
-  sweepLowerMolecules(gas, j);
+#if GAS_AVX2_BUILD
+  if (useAvx2Build(gas.N)) return predictBelowAvx2(gas, j);
+#endif
+  sweeps::predictBelow<kPlainWidth>(gas, j);
 }
 
 }  // namespace gas

@@ -1,69 +1,46 @@
 #include "engine/event_step.h"
 
+#include <array>
 #include <cstring>
 
 #include "engine/collision_prediction.h"
+#include "engine/earliest_entry.h"
+#include "engine/pair_sweeps.h"
 #include "engine/simd_lanes.h"
 
 namespace gas {
 
 namespace {
-// Independent running minima, so that the comparisons of one pass overlap.
-constexpr int kMinimumChains = 4;
-}  // namespace
 
-// The scan in index order keeps the first entry strictly below everything before it: the lowest index
-// holding the smallest time. Found in two passes: the smallest time, lane by lane with the scan's
-// comparison, then the first index that holds it.
-[[gnu::target_clones("avx2", "default")]] void selectEarliestEvent(const GasState& gas, int& i, int& j,
-                                                                   double& t) {
-  const int n = gas.N;
-  const Lanes never = Lanes{} + gas.never;
-  Lanes least[kMinimumChains];
-  for (Lanes& chain : least) chain = never;
-  int k = 1;
-  for (; k + kMinimumChains * kLanes - 1 <= n; k += kMinimumChains * kLanes) {
-    for (int c = 0; c < kMinimumChains; ++c) {
-      Lanes times;
-      loadLanes(times, gas.t_ij, k + c * kLanes);
-      least[c] = times < least[c] ? times : least[c];
-    }
-  }
-  for (; k <= n; k += kLanes) {
-    const int start = k + kLanes - 1 <= n ? k : lastStart(n);
-    Lanes times;
-    loadLanes(times, gas.t_ij, start);
-    LaneMask rest;
-    lanesBetween(rest, start, k, n);
-    times = rest ? times : never;
-    least[0] = times < least[0] ? times : least[0];
-  }
-  t = gas.never;
-  for (const Lanes& chain : least) {
-    for (int lane = 0; lane < kLanes; ++lane) {
-      if (chain[lane] < t) t = chain[lane];
-    }
-  }
-  if (t < gas.never) {
-    const Lanes smallest = Lanes{} + t;
-    for (k = 1; k + kLanes - 1 <= n; k += kLanes) {
-      Lanes times;
-      loadLanes(times, gas.t_ij, k);
-      if (anyLane(times == smallest)) break;
-    }
-    while (!(gas.t_ij[k] == t)) ++k;
-    i = k;
-    t = gas.t_ij[k];
-  }
-  j = gas.partner[i];
-}
-
-[[gnu::target_clones("avx2", "default")]] void advanceMolecules(GasState& gas, double dt) {
+[[gnu::always_inline]] inline void advance(GasState& gas, double dt) {
   for (int k = 1; k <= gas.N; ++k) {
     gas.t_ij[k] -= dt;
     gas.x[k] += gas.vx[k] * dt;
     gas.y[k] += gas.vy[k] * dt;
   }
+}
+
+#if GAS_AVX2_BUILD
+[[gnu::target("avx2")]] void selectEarliestAvx2(const GasState& gas, int& i, int& j, double& t) {
+  scan::selectEarliest<kAvx2Width>(gas, i, j, t);
+}
+[[gnu::target("avx2")]] void advanceAvx2(GasState& gas, double dt) { advance(gas, dt); }
+#endif
+
+}  // namespace
+
+void selectEarliestEvent(const GasState& gas, int& i, int& j, double& t) {
+#if GAS_AVX2_BUILD
+  if (useAvx2Build(gas.N)) return selectEarliestAvx2(gas, i, j, t);
+#endif
+  scan::selectEarliest<kPlainWidth>(gas, i, j, t);
+}
+
+void advanceMolecules(GasState& gas, double dt) {
+#if GAS_AVX2_BUILD
+  if (useAvx2Build(gas.N)) return advanceAvx2(gas, dt);
+#endif
+  advance(gas, dt);
 }
 
 void resolveEvent(GasState& gas, int i, int j) {
@@ -100,49 +77,60 @@ void resolveEvent(GasState& gas, int i, int j) {
 
 namespace {
 
-using IndexLanes = int __attribute__((vector_size(8 * sizeof(int))));
-constexpr int kIndexLanes = 8;
-
-// Calls recompute(k), in increasing k, for every entry that involves i (or j, for a pair event): its own
-// molecule or its partner. Recomputing entry k changes only entry k, so the test of the entries after it
-// may be made before.
-template <typename Recompute>
-[[gnu::always_inline]] inline void forEntriesInvolving(const GasState& gas, int i, int j, Recompute recompute) {
-  const bool pair = j > 0;
-  const int other = pair ? j : i;
+// The molecules whose entry involves i (or j, for a pair event): its own molecule or its partner, in
+// increasing order. Returns how many.
+template <int W>
+[[gnu::always_inline]] inline int entriesInvolving(const GasState& gas, int i, int j,
+                                                    std::array<int, kMaxMolecules>& found) {
+  using Indices = typename Lanes<W>::Indices;
+  constexpr int kCodes = 2 * W;  // partner codes in a register
+  const int other = j > 0 ? j : i;
   const int n = gas.N;
+  int count = 0;
   int k = 1;
-  for (; k + kIndexLanes - 1 <= n; k += kIndexLanes) {
-    IndexLanes partners;
+  for (; k + kCodes - 1 <= n; k += kCodes) {
+    Indices partners, owners;
     std::memcpy(&partners, &gas.partner[k], sizeof partners);
-    const IndexLanes owners = IndexLanes{0, 1, 2, 3, 4, 5, 6, 7} + k;
-    const IndexLanes involved = (owners == i) | (partners == i) | (owners == other) | (partners == other);
-    LaneMask asWords;
+    for (int lane = 0; lane < kCodes; ++lane) owners[lane] = k + lane;
+    const Indices involved = (owners == i) | (partners == i) | (owners == other) | (partners == other);
+    typename Lanes<W>::Mask asWords;
     std::memcpy(&asWords, &involved, sizeof asWords);
-    if (!anyLane(asWords)) continue;
-    for (int lane = 0; lane < kIndexLanes; ++lane) {
-      if (involved[lane]) recompute(k + lane);
+    if (!anyLane<W>(asWords)) continue;
+    for (int lane = 0; lane < kCodes; ++lane) {
+      if (involved[lane]) found[count++] = k + lane;
     }
   }
   for (; k <= n; ++k) {
     const int p = gas.partner[k];
-    if (k == i || p == i || k == other || p == other) recompute(k);
+    if (k == i || p == i || k == other || p == other) found[count++] = k;
   }
+  return count;
 }
 
-[[gnu::target_clones("avx2", "default")]] void recomputeEntriesInvolving(GasState& gas, int i, int j) {
-  forEntriesInvolving(gas, i, j, [&gas](int k) {
-    predictWithHigherMolecules(gas, k);
-    predictWallEvent(gas, k);
-  });
+// Recomputing entry k changes only entry k, so the entries to recompute may all be found first.
+template <int W>
+[[gnu::always_inline]] inline void repair(GasState& gas, int i, int j) {
+  std::array<int, kMaxMolecules> involving;
+  const int count = entriesInvolving<W>(gas, i, j, involving);
+  for (int e = 0; e < count; ++e) {
+    sweeps::predictAbove<W>(gas, involving[e]);
+    predictWallEvent(gas, involving[e]);
+  }
+  sweeps::predictBelow<W>(gas, i);
+  if (j > 0) sweeps::predictBelow<W>(gas, j);
 }
+
+#if GAS_AVX2_BUILD
+[[gnu::target("avx2")]] void repairAvx2(GasState& gas, int i, int j) { repair<kAvx2Width>(gas, i, j); }
+#endif
 
 }  // namespace
 
 void repairAfterEvent(GasState& gas, int i, int j) {
-  recomputeEntriesInvolving(gas, i, j);
-  predictForLowerMolecules(gas, i);
-  if (j > 0) predictForLowerMolecules(gas, j);
+#if GAS_AVX2_BUILD
+  if (useAvx2Build(gas.N)) return repairAvx2(gas, i, j);
+#endif
+  repair<kPlainWidth>(gas, i, j);
 }
 
 }  // namespace gas

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/engine/engine_test_support.h"
+#include "engine/pair_sweeps.h"
 #include "engine/random_source.h"
 
 namespace gas {
@@ -184,21 +185,37 @@ void expectSameTable(const GasState& sweep, const GasState& byPair, const std::s
   }
 }
 
+// The engine's functions (the build this processor runs) and both widths of the sweeps behind them.
+struct Sweep {
+  const char* name;
+  void (*above)(GasState&, int);
+  void (*below)(GasState&, int);
+};
+
+const Sweep kSweeps[] = {
+    {"engine", predictWithHigherMolecules, predictForLowerMolecules},
+    {"plain width", sweeps::predictAbove<kPlainWidth>, sweeps::predictBelow<kPlainWidth>},
+    {"AVX2 width", sweeps::predictAbove<kAvx2Width>, sweeps::predictBelow<kAvx2Width>},
+};
+
 TEST_P(SweepAgainstPairByPair, GivesTheSameEntries) {
   const int n = GetParam().n;
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     const GasState start = crowdedGas(n, seed);
     for (int m = 1; m <= n; ++m) {
-      GasState sweep = start, byPair = start;
-      predictWithHigherMolecules(sweep, m);
-      byPair.t_ij[m] = byPair.never;
-      for (int k = m + 1; k <= n; ++k) predictPairCollision(byPair, m, k);
-      expectSameTable(sweep, byPair, "higher than " + std::to_string(m));
-
-      sweep = start, byPair = start;
-      predictForLowerMolecules(sweep, m);
-      for (int k = 1; k < m; ++k) predictPairCollision(byPair, k, m);
-      expectSameTable(sweep, byPair, "lower than " + std::to_string(m));
+      GasState above = start;
+      above.t_ij[m] = above.never;
+      for (int k = m + 1; k <= n; ++k) predictPairCollision(above, m, k);
+      GasState below = start;
+      for (int k = 1; k < m; ++k) predictPairCollision(below, k, m);
+      for (const Sweep& sweep : kSweeps) {
+        GasState swept = start;
+        sweep.above(swept, m);
+        expectSameTable(swept, above, std::string(sweep.name) + ", above " + std::to_string(m));
+        swept = start;
+        sweep.below(swept, m);
+        expectSameTable(swept, below, std::string(sweep.name) + ", below " + std::to_string(m));
+      }
     }
     if (HasFailure()) return;
   }

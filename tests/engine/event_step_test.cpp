@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/engine/engine_test_support.h"
+#include "engine/earliest_entry.h"
 #include "engine/random_source.h"
 #include "engine/table_repairs.h"
 
@@ -58,6 +59,18 @@ struct ScanCase {
 
 class SelectionAgainstAScan : public ::testing::TestWithParam<ScanCase> {};
 
+// The engine's selection (the build this processor runs) and both widths of the search behind it.
+struct Selection {
+  const char* name;
+  void (*select)(const GasState&, int&, int&, double&);
+};
+
+const Selection kSelections[] = {
+    {"engine", selectEarliestEvent},
+    {"plain width", scan::selectEarliest<kPlainWidth>},
+    {"AVX2 width", scan::selectEarliest<kAvx2Width>},
+};
+
 TEST_P(SelectionAgainstAScan, FindsTheSameEntry) {
   const ScanCase& c = GetParam();
   RandomSource random(7);
@@ -77,12 +90,15 @@ TEST_P(SelectionAgainstAScan, FindsTheSameEntry) {
           scanI = k;
         }
       }
-      int i = 0, j = 0;
-      double t = 0;
-      selectEarliestEvent(gas, i, j, t);
-      ASSERT_EQ(i, scanI) << "n = " << n << ", round " << round;
-      ASSERT_EQ(j, gas.partner[scanI]) << "n = " << n << ", round " << round;
-      ASSERT_EQ(std::memcmp(&t, &scanT, sizeof t), 0) << "n = " << n << ", round " << round << ": " << t;
+      for (const Selection& selection : kSelections) {
+        int i = 0, j = 0;
+        double t = 0;
+        selection.select(gas, i, j, t);
+        const std::string where = std::string(selection.name) + ", n = " + std::to_string(n);
+        ASSERT_EQ(i, scanI) << where << ", round " << round;
+        ASSERT_EQ(j, gas.partner[scanI]) << where << ", round " << round;
+        ASSERT_EQ(std::memcmp(&t, &scanT, sizeof t), 0) << where << ", round " << round << ": " << t;
+      }
     }
   }
 }
