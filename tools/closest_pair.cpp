@@ -2,6 +2,7 @@
 
 #include "engine/simd_lanes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -44,7 +45,7 @@ double ClosestPairSweep::minDistance(const GasState& gas) {
   return best;
 }
 
-void ClosestPairSweep::pairsWithin(const GasState& gas, double radius, std::vector<std::pair<int, int>>& pairs) {
+std::size_t ClosestPairSweep::pairsWithin(const GasState& gas, double radius, std::vector<std::pair<int, int>>& pairs) {
   sortByX(gas);
   // The centres in x order, two at a time: one run of the sorted positions per centre, ended by the first
   // that lies `radius` or more further along in x (or by the padding, infinitely far).
@@ -56,7 +57,11 @@ void ClosestPairSweep::pairsWithin(const GasState& gas, double radius, std::vect
     xs_[a] = gas.x[order_[a]];
     ys_[a] = gas.y[order_[a]];
   }
-  pairs.clear();
+  // Every lane's pair is written and kept only when near: no branch on the distance, whose outcome no
+  // predictor could guess.
+  const std::size_t room = n * (n - 1) / 2 + kPlainWidth;
+  if (pairs.size() < room) pairs.resize(room);
+  std::size_t count = 0;
   const double radius2 = radius * radius;
   for (std::size_t a = 0; a < n; ++a) {
     Two::Values xa, ya;
@@ -69,14 +74,14 @@ void ClosestPairSweep::pairsWithin(const GasState& gas, double radius, std::vect
       const Two::Values dx = xb - xa;
       const Two::Values dy = yb - ya;
       const Two::Mask near = dx * dx + dy * dy < radius2;
-      if (anyLane<kPlainWidth>(near)) {
-        for (int lane = 0; lane < kPlainWidth; ++lane) {
-          if (near[lane]) pairs.emplace_back(order_[a], order_[b + lane]);
-        }
+      for (int lane = 0; lane < kPlainWidth; ++lane) {
+        pairs[count] = {order_[a], order_[std::min(b + lane, n - 1)]};
+        count += near[lane] != 0;
       }
       if (dx[kPlainWidth - 1] >= radius) break;
     }
   }
+  return count;
 }
 
 }  // namespace gas

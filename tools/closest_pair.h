@@ -14,8 +14,9 @@ class ClosestPairSweep {
  public:
   double minDistance(const GasState& gas);
 
-  // Every pair of centres less than `radius` apart, each once.
-  void pairsWithin(const GasState& gas, double radius, std::vector<std::pair<int, int>>& pairs);
+  // Every pair of centres less than `radius` apart, each once, at the start of `pairs` (which keeps its size
+  // when large enough, as room to write into); returns how many.
+  std::size_t pairsWithin(const GasState& gas, double radius, std::vector<std::pair<int, int>>& pairs);
 
  private:
   void sortByX(const GasState& gas);

@@ -10,7 +10,7 @@ namespace gas {
 
 namespace {
 // The margin in molecule diameters: wider sweeps less often and measures more pairs at every look.
-constexpr double kMargin = 0.75;
+constexpr double kMargin = 1.25;
 // A centre may move this far before the pairs are swept afresh: two of them closing in on each other then
 // close a gap of at most 0.9 of the margin, which leaves the rest for rounding, many times over.
 constexpr double kAllowedMove = 0.45 * kMargin;
@@ -40,7 +40,7 @@ bool ClosestPairWatch::movedPastMargin(const GasState& gas) const {
 }
 
 void ClosestPairWatch::sweepAfresh(const GasState& gas) {
-  sweep_.pairsWithin(gas, smallest_ + kMargin, candidates_);
+  candidateCount_ = sweep_.pairsWithin(gas, smallest_ + kMargin, candidates_);
   for (int k = 1; k <= gas.N; ++k) {
     xAtSweep_[k] = gas.x[k];
     yAtSweep_[k] = gas.y[k];
@@ -56,7 +56,8 @@ double ClosestPairWatch::look(const GasState& gas) {
   }
   if (movedPastMargin(gas)) sweepAfresh(gas);
   double closest2 = std::numeric_limits<double>::infinity();
-  for (const auto& [i, j] : candidates_) {
+  for (std::size_t c = 0; c < candidateCount_; ++c) {
+    const auto [i, j] = candidates_[c];
     const double dx = gas.x[j] - gas.x[i];
     const double dy = gas.y[j] - gas.y[i];
     closest2 = std::min(closest2, dx * dx + dy * dy);

@@ -25,7 +25,8 @@ class ClosestPairWatch {
   void sweepAfresh(const GasState& gas);
 
   ClosestPairSweep sweep_;
-  std::vector<std::pair<int, int>> candidates_;
+  std::vector<std::pair<int, int>> candidates_;  // the first candidateCount_ of them
+  std::size_t candidateCount_ = 0;
   GasState::PerMolecule xAtSweep_{}, yAtSweep_{};
   double smallest_ = 0;
   bool looked_ = false;
