@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/gas_state.h"
@@ -13,10 +14,15 @@ class ClosestPairSweep {
  public:
   double minDistance(const GasState& gas);
 
+  // Every pair of centres less than `radius` apart, each once, at the start of `pairs` (which keeps its size
+  // when large enough, as room to write into); returns how many.
+  std::size_t pairsWithin(const GasState& gas, double radius, std::vector<std::pair<int, int>>& pairs);
+
  private:
   void sortByX(const GasState& gas);
 
   std::vector<int> order_;
+  std::vector<double> xs_, ys_;  // pairsWithin: the positions in x order
 };
 
 }  // namespace gas

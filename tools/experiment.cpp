@@ -4,7 +4,7 @@
 #include <chrono>
 #include <ctime>
 
-#include "tools/closest_pair.h"
+#include "tools/closest_watch.h"
 #include "engine/random_source.h"
 #include "engine/run_loop.h"
 
@@ -83,6 +83,7 @@ class ExperimentRun {
       case ExperimentAction::Piston: loop_.pistonCommand(); break;
     }
     result_.actions[index].appliedAt = loop_.simulatedTime();
+    eventsAtMeanSquare_ = -1;  // an action may have changed velocities
   }
 
   void onEvent(const ResolvedEvent& e) {
@@ -100,12 +101,16 @@ class ExperimentRun {
 
   void onRedraw() {
     const Clock::time_point start = Clock::now();
-    const double distance = closestPair_.minDistance(gas_);
-    result_.minPairDistance = std::min(result_.minPairDistance.value_or(distance), distance);
+    result_.minPairDistance = closestPair_.look(gas_);
     result_.maxWallExcursion = std::max(result_.maxWallExcursion, maxWallExcursion(gas_));
     if (onRedraw_) {
-      onRedraw_({loop_.simulatedTime(), gas_.LY, fractionLeftOf(gas_, result_.fractionLine),
-                 meanSquareSpeed(gas_), loop_.resolvedEvents()});
+      // Speeds change only at events: the mean square is summed again only after one.
+      if (loop_.resolvedEvents() != eventsAtMeanSquare_) {
+        meanSquareAtRedraw_ = meanSquareSpeed(gas_);
+        eventsAtMeanSquare_ = loop_.resolvedEvents();
+      }
+      onRedraw_({loop_.simulatedTime(), gas_.LY, fractionLeftOf(gas_, result_.fractionLine), meanSquareAtRedraw_,
+                 loop_.resolvedEvents()});
     }
     result_.redrawMeasurementSeconds += secondsSince(start);
   }
@@ -135,7 +140,9 @@ class ExperimentRun {
   RunLoop loop_;
   const RedrawObserver& onRedraw_;
   const ProgressObserver& onProgress_;
-  ClosestPairSweep closestPair_;
+  ClosestPairWatch closestPair_;
+  double meanSquareAtRedraw_ = 0;
+  std::int64_t eventsAtMeanSquare_ = -1;
   ExperimentResult result_;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/simd_lanes.h"
+
 namespace gas {
 
 double kineticEnergy(const GasState& gas) {
@@ -31,6 +33,22 @@ double fractionLeftOf(const GasState& gas, double line) {
 }
 
 double maxWallExcursion(const GasState& gas) {
+  // Centres lie inside nearly always: a pass two at a time says so before the exact search.
+  using Two = Lanes<kPlainWidth>;
+  Two::Values beyond{};
+  int k = 1;
+  for (; k + 1 <= gas.N; k += 2) {
+    Two::Values x, y;
+    loadLanes<kPlainWidth>(x, gas.x, k);
+    loadLanes<kPlainWidth>(y, gas.y, k);
+    const Two::Values sideways = -x < x - gas.LX ? x - gas.LX : -x;
+    const Two::Values upDown = -y < y - gas.LY ? y - gas.LY : -y;
+    beyond = beyond < sideways ? sideways : beyond;
+    beyond = beyond < upDown ? upDown : beyond;
+  }
+  const bool lastOutside =
+      k == gas.N && (gas.x[k] < 0 || gas.x[k] > gas.LX || gas.y[k] < 0 || gas.y[k] > gas.LY);
+  if (!(beyond[0] > 0) && !(beyond[1] > 0) && !lastOutside) return 0;
   double furthest = 0;
   for (int k = 1; k <= gas.N; ++k) {
     furthest = std::max({furthest, -gas.x[k], gas.x[k] - gas.LX, -gas.y[k], gas.y[k] - gas.LY});

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "tests/engine/engine_test_support.h"
+#include "engine/pair_sweeps.h"
+#include "engine/random_source.h"
 
 namespace gas {
 namespace {
@@ -147,6 +151,81 @@ TEST(Sweeps, DownlistOnlyLowersTheEntriesBelow) {
   EXPECT_EQ(gas.t_ij[2], 2.0);
   EXPECT_EQ(gas.partner[2], 3);
 }
+
+// The four-at-a-time sweeps against the same offers made pair by pair in index order: the same times and
+// partners to the last bit. A crowded box gives many approaching pairs, overlapping ones among them, and
+// the entries start from a mix of earlier, later, negative and absent events, so that the screening
+// against the stored time is tried on both sides. The counts cover partial groups of four at both ends.
+struct SweepCase {
+  const char* name;
+  int n;
+};
+
+class SweepAgainstPairByPair : public ::testing::TestWithParam<SweepCase> {};
+
+GasState crowdedGas(int n, std::uint64_t seed) {
+  GasState gas = test::smallBox(Program::Corvale, n);
+  RandomSource random(seed);
+  const double side = std::sqrt(1.2 * n);  // about one molecule per 1.2 square diameters
+  for (int k = 1; k <= n; ++k) {
+    put(gas, k, side * random.uniform(), side * random.uniform(), 2 * random.uniform() - 1,
+        2 * random.uniform() - 1);
+    const double pick = random.uniform();
+    gas.t_ij[k] = pick < 0.25 ? gas.never : pick < 0.35 ? -random.uniform() : 3 * random.uniform();
+    gas.partner[k] = kLeftWall;
+  }
+  return gas;
+}
+
+void expectSameTable(const GasState& sweep, const GasState& byPair, const std::string& what) {
+  for (int k = 1; k <= sweep.N; ++k) {
+    EXPECT_EQ(std::memcmp(&sweep.t_ij[k], &byPair.t_ij[k], sizeof(double)), 0)
+        << what << ": entry " << k << " " << sweep.t_ij[k] << " against " << byPair.t_ij[k];
+    EXPECT_EQ(sweep.partner[k], byPair.partner[k]) << what << ": entry " << k;
+  }
+}
+
+// The engine's functions (the build this processor runs) and both widths of the sweeps behind them.
+struct Sweep {
+  const char* name;
+  void (*above)(GasState&, int);
+  void (*below)(GasState&, int);
+};
+
+const Sweep kSweeps[] = {
+    {"engine", predictWithHigherMolecules, predictForLowerMolecules},
+    {"plain width", sweeps::predictAbove<kPlainWidth>, sweeps::predictBelow<kPlainWidth>},
+    {"AVX2 width", sweeps::predictAbove<kAvx2Width>, sweeps::predictBelow<kAvx2Width>},
+};
+
+TEST_P(SweepAgainstPairByPair, GivesTheSameEntries) {
+  const int n = GetParam().n;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    const GasState start = crowdedGas(n, seed);
+    for (int m = 1; m <= n; ++m) {
+      GasState above = start;
+      above.t_ij[m] = above.never;
+      for (int k = m + 1; k <= n; ++k) predictPairCollision(above, m, k);
+      GasState below = start;
+      for (int k = 1; k < m; ++k) predictPairCollision(below, k, m);
+      for (const Sweep& sweep : kSweeps) {
+        GasState swept = start;
+        sweep.above(swept, m);
+        expectSameTable(swept, above, std::string(sweep.name) + ", above " + std::to_string(m));
+        swept = start;
+        sweep.below(swept, m);
+        expectSameTable(swept, below, std::string(sweep.name) + ", below " + std::to_string(m));
+      }
+    }
+    if (HasFailure()) return;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, SweepAgainstPairByPair,
+                         ::testing::Values(SweepCase{"Two", 2}, SweepCase{"Three", 3}, SweepCase{"Five", 5},
+                                           SweepCase{"Eight", 8}, SweepCase{"Fifty", 50},
+                                           SweepCase{"TwoHundred", kMaxMolecules}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gas

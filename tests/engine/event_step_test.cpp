@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "tests/engine/engine_test_support.h"
+#include "engine/earliest_entry.h"
+#include "engine/random_source.h"
 #include "engine/table_repairs.h"
 
 namespace gas {
@@ -43,6 +47,79 @@ TEST(Selection, TakesTheEarliestEntryAndTheLowestIndexOnTies) {
     EXPECT_EQ(t, c.t) << c.name;
   }
 }
+
+// The selection against a scan in index order that keeps the first strictly smaller entry, over tables
+// of every size class: few distinct times (many ties, the earliest one repeated), zeros of both signs,
+// nothing below never, and the earliest only in the last molecule or only in the first.
+struct ScanCase {
+  const char* name;
+  int n;
+  std::function<double(RandomSource&, double never)> time;  // one entry of the table
+};
+
+class SelectionAgainstAScan : public ::testing::TestWithParam<ScanCase> {};
+
+// The engine's selection (the build this processor runs) and both widths of the search behind it.
+struct Selection {
+  const char* name;
+  void (*select)(const GasState&, int&, int&, double&);
+};
+
+const Selection kSelections[] = {
+    {"engine", selectEarliestEvent},
+    {"plain width", scan::selectEarliest<kPlainWidth>},
+    {"AVX2 width", scan::selectEarliest<kAvx2Width>},
+};
+
+TEST_P(SelectionAgainstAScan, FindsTheSameEntry) {
+  const ScanCase& c = GetParam();
+  RandomSource random(7);
+  for (int round = 0; round < 200; ++round) {
+    GasState gas(variant(Program::Brisken));
+    for (int n = 1; n <= c.n; ++n) {
+      gas.N = n;
+      for (int k = 1; k <= n; ++k) {
+        gas.t_ij[k] = c.time(random, gas.never);
+        gas.partner[k] = k % 2 == 0 ? k + 1 : kTopWall;
+      }
+      int scanI = 0;
+      double scanT = gas.never;
+      for (int k = 1; k <= n; ++k) {
+        if (gas.t_ij[k] < scanT) {
+          scanT = gas.t_ij[k];
+          scanI = k;
+        }
+      }
+      for (const Selection& selection : kSelections) {
+        int i = 0, j = 0;
+        double t = 0;
+        selection.select(gas, i, j, t);
+        const std::string where = std::string(selection.name) + ", n = " + std::to_string(n);
+        ASSERT_EQ(i, scanI) << where << ", round " << round;
+        ASSERT_EQ(j, gas.partner[scanI]) << where << ", round " << round;
+        ASSERT_EQ(std::memcmp(&t, &scanT, sizeof t), 0) << where << ", round " << round << ": " << t;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, SelectionAgainstAScan,
+    ::testing::Values(
+        ScanCase{"DistinctTimes", 40, [](RandomSource& r, double) { return 10 * r.uniform(); }},
+        ScanCase{"FewDistinctTimes", 40, [](RandomSource& r, double) { return std::floor(3 * r.uniform()) / 4; }},
+        ScanCase{"ZerosOfBothSigns", 40,
+                 [](RandomSource& r, double) {
+                   const double u = r.uniform();
+                   return u < 0.3 ? 0.0 : u < 0.6 ? -0.0 : u;
+                 }},
+        ScanCase{"NothingBelowNever", 40,
+                 [](RandomSource& r, double never) { return r.uniform() < 0.5 ? never : 2 * never; }},
+        ScanCase{"MostlyNever", 40,
+                 [](RandomSource& r, double never) { return r.uniform() < 0.9 ? never : r.uniform() - 0.5; }},
+        ScanCase{"FullTable", kMaxMolecules,
+                 [](RandomSource& r, double) { return std::floor(50 * r.uniform()) - 3; }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Selection, WithNoEventKnownLeavesTheMoleculeAsItWas) {
   GasState gas(variant(Program::Corvale));

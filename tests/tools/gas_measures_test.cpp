@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "tools/closest_pair.h"
+#include "tools/closest_watch.h"
 #include "tools/gas_measures.h"
 #include "engine/random_source.h"
 
@@ -68,6 +70,54 @@ TEST(ClosestPair, CentresOnOneVerticalLine) {
   }
   EXPECT_DOUBLE_EQ(ClosestPairSweep().minDistance(gas), 1.5);
 }
+
+// The watch against every pair measured at every look, over a run of small moves (a few looks between
+// sweeps) with jumps mixed in: a centre put on a wall, every velocity reversed, and two centres far apart
+// dropped onto each other, an overlap of a pair that was never a candidate.
+struct WatchCase {
+  const char* name;
+  int n;
+  double step;  // how far a centre moves per look, in units of its velocity
+};
+
+class ClosestPairWatching : public ::testing::TestWithParam<WatchCase> {};
+
+TEST_P(ClosestPairWatching, GivesTheSmallestOfEveryPairAtEveryLook) {
+  const WatchCase& c = GetParam();
+  GasState gas;
+  gas.N = c.n;
+  RandomSource random(static_cast<std::uint64_t>(c.n) + 11);
+  for (int k = 1; k <= c.n; ++k) {
+    gas.x[k] = random.uniform() * 40;
+    gas.y[k] = random.uniform() * 30;
+    gas.vx[k] = 2 * random.uniform() - 1;
+    gas.vy[k] = 2 * random.uniform() - 1;
+  }
+  ClosestPairWatch watch;
+  double smallest = std::numeric_limits<double>::infinity();
+  for (int look = 0; look < 400; ++look) {
+    if (look == 150) gas.x[1] = 0;  // onto the left wall
+    if (look == 200) {
+      for (int k = 1; k <= c.n; ++k) gas.vx[k] = -gas.vx[k], gas.vy[k] = -gas.vy[k];
+    }
+    if (look == 300) {  // the last centre onto the first, a little off
+      gas.x[c.n] = gas.x[1] + 0.3;
+      gas.y[c.n] = gas.y[1] - 0.2;
+    }
+    smallest = std::min(smallest, bruteForceMinDistance(gas));
+    ASSERT_EQ(watch.look(gas), smallest) << "look " << look;
+    for (int k = 1; k <= c.n; ++k) {
+      gas.x[k] += gas.vx[k] * c.step;
+      gas.y[k] += gas.vy[k] * c.step;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, ClosestPairWatching,
+                         ::testing::Values(WatchCase{"FiveSlow", 5, 0.01}, WatchCase{"FiftySlow", 50, 0.02},
+                                           WatchCase{"TwoHundredSlow", 200, 0.02},
+                                           WatchCase{"TwoHundredFast", 200, 0.3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct Position {
   const char* name;
