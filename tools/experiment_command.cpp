@@ -69,7 +69,7 @@ int runGasExperiment(std::span<const std::string_view> args, std::ostream& out, 
   ProgressObserver onProgress;
   if (progressChannel.errIsTerminal || options.progress) {
     progress.emplace(err, kCommandName, progressChannel.errIsTerminal ? ProgressStyle::Terminal : ProgressStyle::Lines,
-                     options, progressChannel.clock);
+                     options, progressChannel.clock, progressChannel.columns);
     onProgress = [&progress](double simTime, std::int64_t events) { progress->update(simTime, events); };
   }
   const ExperimentResult result = runExperiment(options, traceLine, onProgress);
