@@ -51,12 +51,15 @@ case "$check" in
       name="${entry%%:*}" program="${entry#*:}"
       file="$prefix/share/applications/$id_prefix.$name.desktop"
       [ -f "$file" ] || { fault "no desktop entry $file"; continue; }
-      desktop-file-validate "$file" || fault "$file is not a valid desktop entry"
+      # Its hints count too: one of them is two main categories, which some menus show as two entries.
+      findings="$(desktop-file-validate "$file" 2>&1)" || fault "$file is not a valid desktop entry"
+      [ -z "$findings" ] || fault "desktop-file-validate finds: $findings"
       for key in 'Name' 'Name\[ja\]' 'Comment' 'Comment\[ja\]'; do
         grep -q "^$key=." "$file" || fault "$file has no ${key//\\/}"
       done
       categories="$(desktop_value "$file" Categories)"
-      for category in Education Science Physics; do
+      # One main category, Education, and Physics as an additional one within it.
+      for category in Education Physics; do
         [[ ";$categories" == *";$category;"* ]] || fault "$file is not in the category $category"
       done
       [ "$(desktop_value "$file" Exec)" = "$program" ] || fault "$file does not start $program"
