@@ -17,7 +17,7 @@ desktop_value() { grep -m1 "^$2=" "$1" | cut -d= -f2-; }
 
 case "$check" in
   executables)
-    for entry in "${programs[@]}"; do
+    for entry in "${programs[@]}" experiment:gas_experiment; do
       exe="$prefix/bin/${entry#*:}"
       [ -x "$exe" ] || { fault "$exe is not an installed executable"; continue; }
       missing="$(ldd "$exe" | grep 'not found')" && fault "$exe lacks libraries: $missing"
@@ -44,7 +44,8 @@ case "$check" in
         cat "$home/${programs[$i]%%:*}.log" >&2
       fi
     done
-    ls "$prefix/bin" | grep -q -F HD.spd && fault "a speed setting was written beside the installed programs" ;;
+    ls "$prefix/bin" | grep -q -F HD.spd && fault "a speed setting was written beside the installed programs"
+    "$prefix/bin/gas_experiment" --help | grep -q '^usage: gas_experiment' || fault "gas_experiment --help shows no usage" ;;
 
   desktop-entries)
     for entry in "${programs[@]}"; do
@@ -92,10 +93,22 @@ case "$check" in
     done ;;
 
   manual-pages)
-    for entry in "${programs[@]}"; do
-      page="$prefix/share/man/man1/${entry#*:}.1.gz"
+    # Each program's page names its buttons by their captions and the keys that act in it.
+    declare -A says=(
+      [Lunsett]='開 始|終 了|壁を壊す|一時停止|速度反転|再実行|スピード調整|気体分子の個数|Esc|Ctrl+Z|Right|Left'
+      [Corvale]='開 始|終 了|一時停止|現在の速度分布を表示|自動表示|再実行|スピード調整|気体分子の個数|Esc|Ctrl+Z|Right|Left'
+      [Brisken]='開始|圧縮/膨張|現在の速度分布を表示 (Enter)|再実行|スピード調整|このソフトウェアのソース ファイルを取得する|気体分子の個数|Enter|Esc|Ctrl+Z|Right|Left'
+      [gas_experiment]='--program|--n|--seed|--speed|--box|--until-time|--until-events|--at|--trace|--velocities|--progress|--help|JSON|.SH EXAMPLE|.SH EXIT STATUS'
+    )
+    for command in Lunsett Corvale Brisken gas_experiment; do
+      page="$prefix/share/man/man1/$command.1.gz"
       gzip -t "$page" 2> /dev/null || { fault "no manual page $page"; continue; }
-      zcat "$page" | grep -q "^\.TH ${entry#*:}" -i || fault "$page is not the program's manual page"
+      text="$(zcat "$page" | sed 's/\\-/-/g')"
+      grep -q -i "^\.TH $command " <<< "$text" || fault "$page is not the manual page of $command"
+      IFS='|' read -r -a phrases <<< "${says[$command]}"
+      for phrase in "${phrases[@]}"; do
+        grep -q -F -e "$phrase" <<< "$text" || fault "$page does not say $phrase"
+      done
     done ;;
 
   documents)
