@@ -10,7 +10,6 @@ foreach(variable IN ITEMS SOURCE_DIR ARCHIVE NAME)
     message(FATAL_ERROR "source_archive.cmake needs -D${variable}=...")
   endif()
 endforeach()
-find_program(XZ xz REQUIRED)
 find_program(GIT git)
 
 set(checkout FALSE)
@@ -29,6 +28,7 @@ endif()
 get_filename_component(folder "${ARCHIVE}" DIRECTORY)
 file(MAKE_DIRECTORY "${folder}")
 if(checkout)
+  find_program(XZ xz REQUIRED)
   execute_process(COMMAND "${GIT}" -C "${SOURCE_DIR}" status --porcelain --untracked-files=no
                   OUTPUT_VARIABLE changes RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
@@ -63,9 +63,8 @@ else()
   # same archive.
   list(TRANSFORM files PREPEND "${NAME}/")
   file(TIMESTAMP "${listing}" date "%Y-%m-%d %H:%M:%S" UTC)
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cf - --format=gnutar "--mtime=${date} UTC" -- ${files}
-                  COMMAND "${XZ}" -9 -c
-                  WORKING_DIRECTORY "${staging}" OUTPUT_FILE "${ARCHIVE}" RESULTS_VARIABLE statuses)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E tar cJf "${ARCHIVE}" --format=gnutar "--mtime=${date} UTC" -- ${files}
+                  WORKING_DIRECTORY "${staging}" RESULTS_VARIABLE statuses)
   file(REMOVE_RECURSE "${staging}")
 endif()
 foreach(status IN LISTS statuses)
