@@ -15,6 +15,9 @@ png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $
 
 desktop_value() { grep -m1 "^$2=" "$1" | cut -d= -f2-; }
 
+# The version the build was configured with: the release that the metadata and the changelog must name first.
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+
 case "$check" in
   executables)
     for entry in "${programs[@]}" experiment:gas_experiment; do
@@ -78,6 +81,10 @@ case "$check" in
       grep -q "<launchable type=\"desktop-id\">$id_prefix.$name.desktop</launchable>" "$file" ||
         fault "$file does not launch the program's desktop entry"
       grep -q '<image[^>]*>https://[^<]*\.png</image>' "$file" || fault "$file shows no screenshot"
+      # The newest release comes first and says what it changes.
+      newest="$(sed -n '/<release /,/<\/release>/p' "$file" | sed '/<\/release>/q')"
+      grep -q "<release version=\"$version\"" <<< "$newest" || fault "$file does not name release $version first"
+      grep -q '<li>.' <<< "$newest" || fault "$file's release $version does not say what it changes"
     done ;;
 
   icons)
@@ -114,6 +121,8 @@ case "$check" in
   documents)
     grep -q '^License: MIT' "$docs/copyright" 2> /dev/null || fault "no copyright file naming the MIT licence in $docs"
     gzip -t "$docs/changelog.gz" 2> /dev/null || fault "no changelog.gz in $docs"
+    zcat "$docs/changelog.gz" 2> /dev/null | head -1 | grep -q "^kinetic-gas ($version) " ||
+      fault "the changelog's newest entry is not version $version"
     archive="$(ls "$docs"/kinetic-gas-*.tar.xz 2> /dev/null)"
     if [ -z "$archive" ]; then
       fault "no source archive in $docs"
