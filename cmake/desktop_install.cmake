@@ -40,10 +40,15 @@ function(gas_install_program target)
 
   set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
   install(FILES ${data}/${name}.svg DESTINATION ${icons}/scalable/apps RENAME ${APP_ID}.svg)
+  # The build mirrors the installed theme as the program finds it from its own folder (program_start.cpp).
+  file(RELATIVE_PATH icons_from_programs ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/icons/hicolor)
+  cmake_path(ABSOLUTE_PATH icons_from_programs BASE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} NORMALIZE
+             OUTPUT_VARIABLE built_icons)
   file(GLOB renderings CONFIGURE_DEPENDS ${data}/${name}_*.png)
   foreach(png IN LISTS renderings)
     string(REGEX REPLACE ".*_([0-9]+)\\.png$" "\\1" size ${png})
     install(FILES ${png} DESTINATION ${icons}/${size}x${size}/apps RENAME ${APP_ID}.png)
+    configure_file(${png} ${built_icons}/${size}x${size}/apps/${APP_ID}.png COPYONLY)
   endforeach()
 
   configure_file(${data}/${name}.1.in ${target}.1 @ONLY)

@@ -50,6 +50,34 @@ case "$check" in
     ls "$prefix/bin" | grep -q -F HD.spd && fault "a speed setting was written beside the installed programs"
     "$prefix/bin/gas_experiment" --help | grep -q '^usage: gas_experiment' || fault "gas_experiment --help shows no usage" ;;
 
+  window-identity)
+    # Each installed program's window, on a virtual screen, carries its icon (_NET_WM_ICON, in the theme's
+    # sizes) and the window class that its desktop entry names (StartupWMClass).
+    home="$(mktemp -d)"
+    trap 'rm -rf "$home"' EXIT
+    for entry in "${programs[@]}"; do
+      program="${entry#*:}"
+      HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home" \
+        xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
+          "$1" > /dev/null 2>&1 &
+          for _ in $(seq 50); do
+            window="$(xwininfo -root -tree | awk -v class="(\"$2\" \"$2\")" "index(\$0, class) { print \$1; exit }")"
+            [ -n "$window" ] && break
+            sleep 0.1
+          done
+          # -len: the icons in every size, longer than xprop shows by default
+          [ -n "$window" ] && xprop -len 100000000 -id "$window"
+          kill $!' identity "$prefix/bin/$program" "$program" > "$home/properties" 2>&1
+      grep -q '^_NET_WM_ICON(CARDINAL) = ' "$home/properties" || fault "$program's window has no icon"
+      for size in 16 48 256; do
+        grep -q "Icon ($size x $size)" "$home/properties" || fault "$program's window icon lacks the size $size"
+      done
+      entry_file="$prefix/share/applications/$id_prefix.${entry%%:*}.desktop"
+      class="$(desktop_value "$entry_file" StartupWMClass)"
+      grep -q "^WM_CLASS(STRING) = \"$program\", \"$class\"$" "$home/properties" ||
+        fault "$program's window class is not $class, which its desktop entry names"
+    done ;;
+
   desktop-entries)
     for entry in "${programs[@]}"; do
       name="${entry%%:*}" program="${entry#*:}"
