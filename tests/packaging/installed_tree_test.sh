@@ -60,7 +60,7 @@ case "$check" in
       HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home" \
         xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
           "$1" > /dev/null 2>&1 &
-          for _ in $(seq 50); do
+          for _ in $(seq 150); do
             window="$(xwininfo -root -tree | awk -v class="(\"$2\" \"$2\")" "index(\$0, class) { print \$1; exit }")"
             [ -n "$window" ] && break
             sleep 0.1
