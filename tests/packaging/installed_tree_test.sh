@@ -52,14 +52,15 @@ case "$check" in
 
   window-identity)
     # Each installed program's window, on a virtual screen, carries its icon (_NET_WM_ICON, in the theme's
-    # sizes) and the window class that its desktop entry names (StartupWMClass).
+    # sizes) and the window class that its desktop entry names (StartupWMClass). The suite runs headless
+    # (QT_QPA_PLATFORM=offscreen); here the programs show real windows.
     home="$(mktemp -d)"
     trap 'rm -rf "$home"' EXIT
     for entry in "${programs[@]}"; do
       program="${entry#*:}"
       HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home" \
         xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
-          "$1" > /dev/null 2>&1 &
+          QT_QPA_PLATFORM=xcb "$1" > /dev/null 2>&1 &
           for _ in $(seq 150); do
             window="$(xwininfo -root -tree | awk -v class="(\"$2\" \"$2\")" "index(\$0, class) { print \$1; exit }")"
             [ -n "$window" ] && break
