@@ -14,8 +14,13 @@ set(GAS_HOMEPAGE "https://kinetic-gas.example/" CACHE STRING
     "The project's web address, ending in /: the AppStream home page; the screenshots are under docs/ there")
 set(GAS_APP_ID_PREFIX "example.kinetic_gas" CACHE STRING
     "Reversed domain name that the programs' application ids begin with")
-# The release that the metadata names.
-set(GAS_RELEASE_DATE 2026-12-12)
+# The release being made, as the manual pages date it; the metadata's list of releases, newest first, is
+# packaging/releases.xml, and packaging/changelog says the same for the Debian package.
+set(GAS_RELEASE_DATE 2027-01-16)
+set(gas_releases ${PROJECT_SOURCE_DIR}/packaging/releases.xml)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${gas_releases})
+file(READ ${gas_releases} GAS_RELEASES)
+string(REGEX REPLACE "\n$" "" GAS_RELEASES "${GAS_RELEASES}")
 
 # data: the program folder's data/.
 function(gas_install_program target data)
@@ -35,10 +40,15 @@ function(gas_install_program target data)
 
   set(icons ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
   install(FILES ${data}/${name}.svg DESTINATION ${icons}/scalable/apps RENAME ${APP_ID}.svg)
+  # The build mirrors the installed theme as the program finds it from its own folder (program_start.cpp).
+  file(RELATIVE_PATH icons_from_programs ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_DATADIR}/icons/hicolor)
+  cmake_path(ABSOLUTE_PATH icons_from_programs BASE_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR} NORMALIZE
+             OUTPUT_VARIABLE built_icons)
   file(GLOB renderings CONFIGURE_DEPENDS ${data}/${name}_*.png)
   foreach(png IN LISTS renderings)
     string(REGEX REPLACE ".*_([0-9]+)\\.png$" "\\1" size ${png})
     install(FILES ${png} DESTINATION ${icons}/${size}x${size}/apps RENAME ${APP_ID}.png)
+    configure_file(${png} ${built_icons}/${size}x${size}/apps/${APP_ID}.png COPYONLY)
   endforeach()
 
   configure_file(${data}/${name}.1.in ${target}.1 @ONLY)

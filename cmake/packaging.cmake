@@ -1,5 +1,5 @@
-# The Debian package (cpack -G DEB in the build folder) and the project's source archive (CPack's source
-# package), which every installation carries in its documentation folder beside the copyright file and
+# The Debian package (cpack -G DEB in the build folder) and the project's source archive (the files the
+# project tracks, cmake/source_archive.cmake), which every installation carries in its documentation folder beside the copyright file and
 # the changelog, so that Brisken's link to the source files works without a network.
 
 set(CPACK_PACKAGE_NAME ${GAS_PACKAGE_NAME})
@@ -35,35 +35,21 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, fonts-liberation, qt6-qpa-plug
 # The theme's sounds (made in code without them) and the desktop's opener for the source folder.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "sound-theme-freedesktop, xdg-utils")
 
-# The source archive: the source tree without version control, build folders and editors' leftovers. The
-# patterns are regular expressions on full paths; CPack writes them into its configuration file, which reads
-# each backslash once more.
-string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" gas_source_pattern "${PROJECT_SOURCE_DIR}")
-set(gas_ignored "^${gas_source_pattern}/\\.git(/|$)" "^${gas_source_pattern}/build[^/]*/" "/_CPack_Packages/"
-    "\\.swp$" "~$" "/#")
-if(NOT PROJECT_BINARY_DIR MATCHES "^${gas_source_pattern}/build[^/]*$")
-  string(REGEX REPLACE "([][+.*()^$?|\\\\])" "\\\\\\1" gas_build_pattern "${PROJECT_BINARY_DIR}")
-  list(APPEND gas_ignored "^${gas_build_pattern}/")
-endif()
-string(REPLACE "\\" "\\\\" CPACK_SOURCE_IGNORE_FILES "${gas_ignored}")
-# xz: unlike gzip, it keeps no time stamp of its own in the archive.
-set(CPACK_SOURCE_GENERATOR TXZ)
-set(CPACK_SOURCE_PACKAGE_FILE_NAME ${GAS_PACKAGE_NAME}-${PROJECT_VERSION})
-
 include(CPack)
 
 install(FILES packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 gas_install_gzipped(${PROJECT_SOURCE_DIR}/packaging/changelog ${CMAKE_INSTALL_DOCDIR} changelog)
 
-# Made at install time, so that it holds the sources as they are when the package is made.
-set(gas_source_archive_folder ${PROJECT_BINARY_DIR}/source_archive)
+# The source archive, made at install time from the files the project tracks (cmake/source_archive.cmake):
+# as committed at HEAD in a git checkout, as packaging/source_files lists them elsewhere.
+set(gas_source_archive ${PROJECT_BINARY_DIR}/source_archive/${GAS_PACKAGE_NAME}-${PROJECT_VERSION}.tar.xz)
 install(CODE "
-  message(STATUS \"Making the source archive in ${gas_source_archive_folder}\")
-  execute_process(COMMAND \"${CMAKE_COMMAND}\" -E env --unset=DESTDIR
-                          \"${CMAKE_CPACK_COMMAND}\" --config \"${PROJECT_BINARY_DIR}/CPackSourceConfig.cmake\"
-                          -B \"${gas_source_archive_folder}\"
-                  OUTPUT_QUIET RESULT_VARIABLE status)
+  message(STATUS \"Making the source archive ${gas_source_archive}\")
+  execute_process(COMMAND \"${CMAKE_COMMAND}\" \"-DSOURCE_DIR=${PROJECT_SOURCE_DIR}\" \"-DARCHIVE=${gas_source_archive}\"
+                          -DNAME=${GAS_PACKAGE_NAME}-${PROJECT_VERSION}
+                          -P \"${PROJECT_SOURCE_DIR}/cmake/source_archive.cmake\"
+                  RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR \"The source archive could not be made (cpack: \${status})\")
+    message(FATAL_ERROR \"The source archive could not be made\")
   endif()")
-install(FILES ${gas_source_archive_folder}/${CPACK_SOURCE_PACKAGE_FILE_NAME}.tar.xz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES ${gas_source_archive} DESTINATION ${CMAKE_INSTALL_DOCDIR})

@@ -2,12 +2,14 @@
 
 #include <fstream>
 #include <optional>
+#include <utility>
 #include <string>
 
 #include "tools/argument_text.h"
 #include "tools/csv_output.h"
 #include "tools/experiment.h"
 #include "tools/experiment_report.h"
+#include "tools/output_paths.h"
 
 namespace gas {
 
@@ -25,6 +27,26 @@ struct OutputFile {
 std::optional<OutputFile> openOutput(std::string_view option, const std::optional<std::string>& path) {
   if (!path) return std::nullopt;
   return OutputFile{std::string(option), *path, std::ofstream(*path)};
+}
+
+// Checked before either file is opened, since opening one empties it. Both outputs in one file would lose
+// the trace under the velocities; one on standard output would mix with the report.
+bool refusedOutputPaths(const ExperimentOptions& options, std::ostream& err) {
+  const auto& trace = options.tracePath;
+  const auto& velocities = options.velocitiesPath;
+  if (trace && velocities && nameOneFile(*trace, *velocities)) {
+    err << kCommandName << "--trace and --velocities name one file: " << quotedArgument(*trace) << " and "
+        << quotedArgument(*velocities) << '\n';
+    return true;
+  }
+  for (const auto& [option, path] : {std::pair{"--trace", trace}, std::pair{"--velocities", velocities}}) {
+    if (path && namesStandardOutput(*path)) {
+      err << kCommandName << option << ": " << quotedArgument(*path)
+          << " is standard output, where the report goes\n";
+      return true;
+    }
+  }
+  return false;
 }
 
 bool refusedOutput(const std::optional<OutputFile>& file, std::ostream& err) {
@@ -56,6 +78,7 @@ int runGasExperiment(std::span<const std::string_view> args, std::ostream& out, 
   }
   const auto& options = std::get<ExperimentOptions>(parsed);
 
+  if (refusedOutputPaths(options, err)) return kExitBadArguments;
   std::optional<OutputFile> trace = openOutput("--trace", options.tracePath);
   std::optional<OutputFile> velocities = openOutput("--velocities", options.velocitiesPath);
   if (refusedOutput(trace, err) || refusedOutput(velocities, err)) return kExitBadArguments;
@@ -69,7 +92,7 @@ int runGasExperiment(std::span<const std::string_view> args, std::ostream& out, 
   ProgressObserver onProgress;
   if (progressChannel.errIsTerminal || options.progress) {
     progress.emplace(err, kCommandName, progressChannel.errIsTerminal ? ProgressStyle::Terminal : ProgressStyle::Lines,
-                     options, progressChannel.clock);
+                     options, progressChannel.clock, progressChannel.columns);
     onProgress = [&progress](double simTime, std::int64_t events) { progress->update(simTime, events); };
   }
   const ExperimentResult result = runExperiment(options, traceLine, onProgress);

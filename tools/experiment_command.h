@@ -16,6 +16,7 @@ inline constexpr int kExitBadArguments = 2;
 struct ProgressChannel {
   bool errIsTerminal = false;
   SecondsClock clock = steadySeconds;
+  TerminalColumns columns = errorTerminalColumns;
 };
 
 // The whole command: the arguments after the program name, the JSON report on `out`, one-line messages

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs whatever Debian packages are missing, then configures and builds incrementally in build/.
-# Called by tools/start.sh and, with --tests, by tools/test.sh, whose builds treat every warning as an error;
-# quick when everything is already in place.
+# Installs whatever Debian packages are missing: those that building and running the programs needs, for
+# tools/start.sh (which builds the programs itself); with --tests, for tools/test.sh, also the test libraries
+# and checkers, and then configures and builds everything incrementally in build/, every warning an error.
+# Quick when everything is already in place.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,9 +12,8 @@ packages=(
   g++ cmake make pkg-config
   qt6-base-dev libgl-dev
   libpulse-dev libsndfile1-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-liberation qt6-translations-l10n
-  xvfb xauth
+  xvfb xauth x11-utils
 )
 
 # The sound tests record what the programs play from a PulseAudio server of their own. A desktop whose sound
@@ -24,6 +24,7 @@ packages=(
 tests=false
 [ "${1:-}" = "--tests" ] && tests=true
 if $tests; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
   packages+=(pulseaudio-utils desktop-file-utils appstream dpkg-dev file xz-utils lintian)
   dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed' || packages+=(pulseaudio)
 fi
@@ -43,8 +44,6 @@ fi
 if $tests; then
   # Release, as the Debian package is built: GCC's optimizer finds warnings of its own there.
   cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
-        -DGAS_PACKAGING_TESTS=ON > /dev/null
-elif [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        -DBUILD_TESTING=ON -DGAS_PACKAGING_TESTS=ON > /dev/null
+  cmake --build "$build" -j "$(nproc)"
 fi
-cmake --build "$build" -j "$(nproc)"

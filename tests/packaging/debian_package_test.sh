@@ -25,9 +25,10 @@ case "$check" in
 
   contents)
     listing="$(dpkg-deb --contents "$deb" | awk '{ print $6 }' | sed 's|^\./||')"
-    for file in usr/bin/Lunsett usr/bin/Corvale usr/bin/Brisken \
+    for file in usr/bin/Lunsett usr/bin/Corvale usr/bin/Brisken usr/bin/gas_experiment \
                 usr/share/doc/kinetic-gas/copyright usr/share/doc/kinetic-gas/changelog.gz \
-                usr/share/man/man1/Lunsett.1.gz usr/share/man/man1/Corvale.1.gz usr/share/man/man1/Brisken.1.gz; do
+                usr/share/man/man1/Lunsett.1.gz usr/share/man/man1/Corvale.1.gz usr/share/man/man1/Brisken.1.gz \
+                usr/share/man/man1/gas_experiment.1.gz; do
       grep -q -x -F "$file" <<< "$listing" || fault "the package lacks /$file"
     done
     grep -q -x 'usr/share/doc/kinetic-gas/kinetic-gas-.*\.tar\.xz' <<< "$listing" ||

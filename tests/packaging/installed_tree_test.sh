@@ -15,9 +15,12 @@ png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $
 
 desktop_value() { grep -m1 "^$2=" "$1" | cut -d= -f2-; }
 
+# The version the build was configured with: the release that the metadata and the changelog must name first.
+version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")"
+
 case "$check" in
   executables)
-    for entry in "${programs[@]}"; do
+    for entry in "${programs[@]}" experiment:gas_experiment; do
       exe="$prefix/bin/${entry#*:}"
       [ -x "$exe" ] || { fault "$exe is not an installed executable"; continue; }
       missing="$(ldd "$exe" | grep 'not found')" && fault "$exe lacks libraries: $missing"
@@ -44,19 +47,52 @@ case "$check" in
         cat "$home/${programs[$i]%%:*}.log" >&2
       fi
     done
-    ls "$prefix/bin" | grep -q -F HD.spd && fault "a speed setting was written beside the installed programs" ;;
+    ls "$prefix/bin" | grep -q -F HD.spd && fault "a speed setting was written beside the installed programs"
+    "$prefix/bin/gas_experiment" --help | grep -q '^usage: gas_experiment' || fault "gas_experiment --help shows no usage" ;;
+
+  window-identity)
+    # Each installed program's window, on a virtual screen, carries its icon (_NET_WM_ICON, in the theme's
+    # sizes) and the window class that its desktop entry names (StartupWMClass). The suite runs headless
+    # (QT_QPA_PLATFORM=offscreen); here the programs show real windows.
+    home="$(mktemp -d)"
+    trap 'rm -rf "$home"' EXIT
+    for entry in "${programs[@]}"; do
+      program="${entry#*:}"
+      HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home" \
+        xvfb-run -a -s '-screen 0 1280x1024x24' bash -c '
+          QT_QPA_PLATFORM=xcb "$1" > /dev/null 2>&1 &
+          for _ in $(seq 150); do
+            window="$(xwininfo -root -tree | awk -v class="(\"$2\" \"$2\")" "index(\$0, class) { print \$1; exit }")"
+            [ -n "$window" ] && break
+            sleep 0.1
+          done
+          # -len: the icons in every size, longer than xprop shows by default
+          [ -n "$window" ] && xprop -len 100000000 -id "$window"
+          kill $!' identity "$prefix/bin/$program" "$program" > "$home/properties" 2>&1
+      grep -q '^_NET_WM_ICON(CARDINAL) = ' "$home/properties" || fault "$program's window has no icon"
+      for size in 16 48 256; do
+        grep -q "Icon ($size x $size)" "$home/properties" || fault "$program's window icon lacks the size $size"
+      done
+      entry_file="$prefix/share/applications/$id_prefix.${entry%%:*}.desktop"
+      class="$(desktop_value "$entry_file" StartupWMClass)"
+      grep -q "^WM_CLASS(STRING) = \"$program\", \"$class\"$" "$home/properties" ||
+        fault "$program's window class is not $class, which its desktop entry names"
+    done ;;
 
   desktop-entries)
     for entry in "${programs[@]}"; do
       name="${entry%%:*}" program="${entry#*:}"
       file="$prefix/share/applications/$id_prefix.$name.desktop"
       [ -f "$file" ] || { fault "no desktop entry $file"; continue; }
-      desktop-file-validate "$file" || fault "$file is not a valid desktop entry"
+      # Its hints count too: one of them is two main categories, which some menus show as two entries.
+      findings="$(desktop-file-validate "$file" 2>&1)" || fault "$file is not a valid desktop entry"
+      [ -z "$findings" ] || fault "desktop-file-validate finds: $findings"
       for key in 'Name' 'Name\[ja\]' 'Comment' 'Comment\[ja\]'; do
         grep -q "^$key=." "$file" || fault "$file has no ${key//\\/}"
       done
       categories="$(desktop_value "$file" Categories)"
-      for category in Education Science Physics; do
+      # One main category, Education, and Physics as an additional one within it.
+      for category in Education Physics; do
         [[ ";$categories" == *";$category;"* ]] || fault "$file is not in the category $category"
       done
       [ "$(desktop_value "$file" Exec)" = "$program" ] || fault "$file does not start $program"
@@ -74,6 +110,10 @@ case "$check" in
       grep -q "<launchable type=\"desktop-id\">$id_prefix.$name.desktop</launchable>" "$file" ||
         fault "$file does not launch the program's desktop entry"
       grep -q '<image[^>]*>https://[^<]*\.png</image>' "$file" || fault "$file shows no screenshot"
+      # The newest release comes first and says what it changes.
+      newest="$(sed -n '/<release /,/<\/release>/p' "$file" | sed '/<\/release>/q')"
+      grep -q "<release version=\"$version\"" <<< "$newest" || fault "$file does not name release $version first"
+      grep -q '<li>.' <<< "$newest" || fault "$file's release $version does not say what it changes"
     done ;;
 
   icons)
@@ -89,15 +129,29 @@ case "$check" in
     done ;;
 
   manual-pages)
-    for entry in "${programs[@]}"; do
-      page="$prefix/share/man/man1/${entry#*:}.1.gz"
+    # Each program's page names its buttons by their captions and the keys that act in it.
+    declare -A says=(
+      [Lunsett]='開 始|終 了|壁を壊す|一時停止|速度反転|再実行|スピード調整|気体分子の個数|Esc|Ctrl+Z|Right|Left'
+      [Corvale]='開 始|終 了|一時停止|現在の速度分布を表示|自動表示|再実行|スピード調整|気体分子の個数|Esc|Ctrl+Z|Right|Left'
+      [Brisken]='開始|圧縮/膨張|現在の速度分布を表示 (Enter)|再実行|スピード調整|このソフトウェアのソース ファイルを取得する|気体分子の個数|Enter|Esc|Ctrl+Z|Right|Left'
+      [gas_experiment]='--program|--n|--seed|--speed|--box|--until-time|--until-events|--at|--trace|--velocities|--progress|--help|JSON|.SH EXAMPLE|.SH EXIT STATUS'
+    )
+    for command in Lunsett Corvale Brisken gas_experiment; do
+      page="$prefix/share/man/man1/$command.1.gz"
       gzip -t "$page" 2> /dev/null || { fault "no manual page $page"; continue; }
-      zcat "$page" | grep -q "^\.TH ${entry#*:}" -i || fault "$page is not the program's manual page"
+      text="$(zcat "$page" | sed 's/\\-/-/g')"
+      grep -q -i "^\.TH $command " <<< "$text" || fault "$page is not the manual page of $command"
+      IFS='|' read -r -a phrases <<< "${says[$command]}"
+      for phrase in "${phrases[@]}"; do
+        grep -q -F -e "$phrase" <<< "$text" || fault "$page does not say $phrase"
+      done
     done ;;
 
   documents)
     grep -q '^License: MIT' "$docs/copyright" 2> /dev/null || fault "no copyright file naming the MIT licence in $docs"
     gzip -t "$docs/changelog.gz" 2> /dev/null || fault "no changelog.gz in $docs"
+    zcat "$docs/changelog.gz" 2> /dev/null | head -1 | grep -q "^kinetic-gas ($version) " ||
+      fault "the changelog's newest entry is not version $version"
     archive="$(ls "$docs"/kinetic-gas-*.tar.xz 2> /dev/null)"
     if [ -z "$archive" ]; then
       fault "no source archive in $docs"

@@ -1,5 +1,9 @@
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "tests/tools/command_run.h"
 
@@ -84,6 +88,88 @@ TEST(Determinism, AFixedSeedGivesTheSameReportAndAnotherSeedAnother) {
   std::vector<std::string> otherSeed = args;
   otherSeed[5] = "12";
   EXPECT_NE(withoutTimings(runCommand(otherSeed).out), withoutTimings(first.out));
+}
+
+// Output paths that would lose the trace or mix with the report, in a folder of the test's own: {dir} stands
+// for it. There, existing.csv holds a line, link.csv is a symbolic link to it and hard.csv a hard link.
+struct ClashCase {
+  const char* name;
+  const char* trace;
+  const char* velocities;
+  const char* message;
+};
+
+class RefusedOutputPaths : public ::testing::TestWithParam<ClashCase> {
+ protected:
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "gas_experiment_clash";
+  const std::filesystem::path existing = dir / "existing.csv";
+  void SetUp() override {
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::ofstream(existing) << "kept\n";
+    std::filesystem::create_symlink(existing, dir / "link.csv");
+    std::filesystem::create_hard_link(existing, dir / "hard.csv");
+  }
+  void TearDown() override { std::filesystem::remove_all(dir); }
+  std::string inDir(const char* text) const { return std::regex_replace(text, std::regex("\\{dir\\}"), dir.string()); }
+};
+
+TEST_P(RefusedOutputPaths, AreRefusedBeforeAnyFileIsWritten) {
+  const ClashCase& c = GetParam();
+  std::vector<std::string> args = {"--program", "lunsett", "--n", "5", "--seed", "1", "--until-time", "1"};
+  if (*c.trace) args.insert(args.end(), {"--trace", inDir(c.trace)});
+  if (*c.velocities) args.insert(args.end(), {"--velocities", inDir(c.velocities)});
+  const CommandRun run = runCommand(args);
+  EXPECT_EQ(run.status, kExitBadArguments);
+  EXPECT_EQ(run.err, inDir(c.message));
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(linesOf(existing.string()), std::vector<std::string>{"kept"});
+  EXPECT_FALSE(std::filesystem::exists(dir / "new.csv"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, RefusedOutputPaths,
+    ::testing::Values(
+        ClashCase{"OneNewFileNamedTwice", "{dir}/new.csv", "{dir}/new.csv",
+                  "gas_experiment: --trace and --velocities name one file: '{dir}/new.csv' and '{dir}/new.csv'\n"},
+        ClashCase{"OneNewFileSpelledTwoWays", "{dir}/new.csv", "{dir}//./new.csv",
+                  "gas_experiment: --trace and --velocities name one file: '{dir}/new.csv' and '{dir}//./new.csv'\n"},
+        ClashCase{"SymbolicLink", "{dir}/existing.csv", "{dir}/link.csv",
+                  "gas_experiment: --trace and --velocities name one file: '{dir}/existing.csv' and "
+                  "'{dir}/link.csv'\n"},
+        ClashCase{"HardLink", "{dir}/hard.csv", "{dir}/existing.csv",
+                  "gas_experiment: --trace and --velocities name one file: '{dir}/hard.csv' and "
+                  "'{dir}/existing.csv'\n"},
+        ClashCase{"DashForTheTrace", "-", "{dir}/existing.csv",
+                  "gas_experiment: --trace: '-' is standard output, where the report goes\n"},
+        ClashCase{"DevStdoutForTheVelocities", "", "/dev/stdout",
+                  "gas_experiment: --velocities: '/dev/stdout' is standard output, where the report goes\n"},
+        ClashCase{"ProcSelfFdOneForTheTrace", "/proc/self/fd/1", "",
+                  "gas_experiment: --trace: '/proc/self/fd/1' is standard output, where the report goes\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Standard output sent to a file, and that file named as the trace: refused by the file's identity.
+TEST(StandardOutputFile, NamedAsTheTraceIsRefused) {
+  const std::string path = ::testing::TempDir() + "gas_experiment_stdout.txt";
+  const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(file, 0);
+  std::fflush(stdout);
+  const int savedOut = dup(STDOUT_FILENO);
+  dup2(file, STDOUT_FILENO);
+  const CommandRun run = runCommand({"--program", "lunsett", "--until-time", "1", "--trace", path});
+  dup2(savedOut, STDOUT_FILENO);
+  close(savedOut);
+  close(file);
+  std::filesystem::remove(path);
+  EXPECT_EQ(run.status, kExitBadArguments);
+  EXPECT_EQ(run.err, "gas_experiment: --trace: '" + path + "' is standard output, where the report goes\n");
+}
+
+// The null device keeps nothing, so both outputs may go there.
+TEST(NullDevice, TakesBothOutputs) {
+  const CommandRun run = runCommand({"--program", "lunsett", "--n", "5", "--seed", "1", "--until-time", "1", "--trace",
+                                     "/dev/null", "--velocities", "/dev/null"});
+  EXPECT_EQ(run.status, kExitDone) << run.err;
 }
 
 }  // namespace
