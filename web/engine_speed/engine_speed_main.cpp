@@ -1,8 +1,10 @@
-// gas_engine_speed: events per second of the run loop at 200 molecules, for each program, after a warm-up.
-// Built natively and for WebAssembly, so that bench/wasm_speed.sh compares the two in one run.
+// gas_engine_speed [PROGRAM]: events per second of the run loop at 200 molecules after a warm-up, for the
+// named program or for each. Built natively and for WebAssembly, so that bench/wasm_speed.sh compares the
+// two in one run.
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
+#include <string_view>
 
 #include "engine/gas_state.h"
 #include "engine/random_source.h"
@@ -13,7 +15,7 @@ namespace {
 
 constexpr std::uint64_t kSeed = 7;
 constexpr std::int64_t kWarmUpEvents = 200'000;
-constexpr std::int64_t kMeasuredEvents = 2'000'000;
+constexpr std::int64_t kMeasuredEvents = 1'000'000;
 
 // Passes until the loop has resolved `events` more events.
 void runEvents(gas::RunLoop& loop, std::int64_t events) {
@@ -38,9 +40,11 @@ double eventsPerSecond(gas::Program program) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  const std::string_view only = argc > 1 ? argv[1] : "";
   for (const gas::Program program : {gas::Program::Lunsett, gas::Program::Corvale, gas::Program::Brisken}) {
     const std::string_view name = gas::variant(program).name;
+    if (!only.empty() && name != only) continue;
     std::printf("%.*s %d %.0f\n", static_cast<int>(name.size()), name.data(), gas::kMaxMolecules,
                 eventsPerSecond(program));
   }
