@@ -7,6 +7,7 @@
 // It also says, for each program, whether the two runs from the seed agree and where they part.
 // Usage: node compare_traces.mjs NATIVE_PROGRAM WASM_PROGRAM.js
 import { spawnSync } from "node:child_process";
+import { existsSync } from "node:fs";
 import process from "node:process";
 
 const kMaxOutput = 64 * 1024 * 1024;
@@ -71,6 +72,10 @@ function eventsBefore(lines, index) {
 const [nativeProgram, wasmProgram] = process.argv.slice(2);
 if (!nativeProgram || !wasmProgram) {
   console.error("usage: node compare_traces.mjs NATIVE_PROGRAM WASM_PROGRAM.js");
+  process.exit(2);
+}
+if (!existsSync(nativeProgram)) {
+  console.error(`${nativeProgram} is missing: build the native build's gas_determinism first (tools/test.sh does)`);
   process.exit(2);
 }
 const native = byProgram(traceOf(nativeProgram, []));
