@@ -7,8 +7,8 @@ import process from "node:process";
 import { after, before, describe, test } from "node:test";
 import { chromium } from "playwright-core";
 import {
-  fileUrl, kBrowserTimeout, kFontStack, kMaxPageBytes, kPageTimeout, kProbeEvents, kPrograms, layoutProblems,
-  measureLayout, outputDir, pageBytes, siteDir,
+  fileUrl, kBrowserTimeout, kFontStack, kMaxPageBytes, kPageTimeout, kPrograms, kStartButton,
+  layoutProblems, measureLayout, outputDir, pageBytes, siteDir,
 } from "./pages.mjs";
 import { startStaticServer } from "./static_server.mjs";
 
@@ -50,8 +50,9 @@ async function openPage(url, { viewport = kViewports["projector 1024 x 768"], in
   return { context, page, requests, errors };
 }
 
-async function probeEvents(page) {
-  return page.locator("#engine-probe").getAttribute("data-events");
+// Waits until the program's window stands in the page.
+async function programShown(page) {
+  await page.locator(kStartButton).waitFor();
 }
 
 describe("every page", () => {
@@ -60,10 +61,10 @@ describe("every page", () => {
       assert.ok(pageBytes(name) < kMaxPageBytes, `${pageBytes(name)} bytes`);
     });
 
-    test(`${name} from a file: titled, runs the engine, fetches nothing`, { timeout: kBrowserTimeout }, async () => {
+    test(`${name} from a file: titled, shows the program, fetches nothing`, { timeout: kBrowserTimeout }, async () => {
       const { context, page, requests, errors } = await openPage(fileUrl(name));
       assert.equal(await page.title(), title);
-      assert.equal(await probeEvents(page), kProbeEvents);
+      await programShown(page);
       assert.equal(await page.evaluate(() => getComputedStyle(document.body).fontFamily), kFontStack);
       assert.deepEqual(requests.filter((url) => !url.startsWith("file:") && !url.startsWith("data:")), []);
       assert.equal(await page.locator('link[rel="manifest"]').count(), 0, "a manifest link on a file page");
@@ -118,7 +119,7 @@ test("the index page leads to the three programs", { timeout: kBrowserTimeout },
   }
   await links.nth(2).click();
   await page.waitForURL(/brisken\.html$/);
-  assert.equal(await probeEvents(page), kProbeEvents);
+  await programShown(page);
   await context.close();
 });
 
@@ -127,7 +128,7 @@ test("served from 127.0.0.1: manifest, service worker, and a second visit offlin
     const server = await startStaticServer(siteDir());
     const { context, page, requests, errors } = await openPage(`${server.url}lunsett.html`);
     try {
-      assert.equal(await probeEvents(page), kProbeEvents);
+      await programShown(page);
       assert.equal(await page.locator('link[rel="manifest"]').getAttribute("href"), "lunsett.webmanifest");
       const manifest = await (await page.request.get(`${server.url}lunsett.webmanifest`)).json();
       assert.equal(manifest.name, kPrograms[0].title);
@@ -142,7 +143,7 @@ test("served from 127.0.0.1: manifest, service worker, and a second visit offlin
       for (const { name, title } of kPrograms) {
         await page.goto(`${server.url}${name}.html`);
         assert.equal(await page.title(), title);
-        assert.equal(await probeEvents(page), kProbeEvents);
+        await programShown(page);
       }
       await page.goto(server.url);
       assert.equal(await page.locator("li a").count(), kPrograms.length);
@@ -156,7 +157,7 @@ test("served from 127.0.0.1: manifest, service worker, and a second visit offlin
 test("a screenshot of each page", { timeout: kBrowserTimeout }, async () => {
   for (const { name } of kPrograms) {
     const { context, page } = await openPage(fileUrl(name), { viewport: { width: 1280, height: 800 } });
-    await page.locator("#engine-probe").waitFor();
+    await programShown(page);
     const file = path.join(outputDir(), `${name}_chromium.png`);
     await page.screenshot({ path: file });
     console.log(`screenshot: ${file}`);

@@ -9,8 +9,8 @@ export const kPrograms = [
   { name: "corvale", title: "Corvale — 気体の平衡状態への接近" },
   { name: "brisken", title: "Brisken — 気体の断熱圧縮/断熱膨張" },
 ];
-// The events the engine probe runs in every page.
-export const kProbeEvents = "10000";
+// The control that every program's window shows once its module runs.
+export const kStartButton = '[data-control="btnStart"]';
 export const kMaxPageBytes = 1024 * 1024;
 export const kWindowWidth = 1016;
 export const kWindowHeight = 760;

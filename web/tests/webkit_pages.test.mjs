@@ -8,7 +8,7 @@ import process from "node:process";
 import { after, before, test } from "node:test";
 import { Builder, By, until } from "selenium-webdriver";
 import {
-  fileUrl, kBrowserTimeout, kPageTimeout, kProbeEvents, kPrograms, layoutProblems, measureLayout, siteDir,
+  fileUrl, kBrowserTimeout, kPageTimeout, kPrograms, kStartButton, layoutProblems, measureLayout, siteDir,
 } from "./pages.mjs";
 import { startStaticServer } from "./static_server.mjs";
 
@@ -64,8 +64,7 @@ after(async () => {
 
 async function checkPage(url, title) {
   await driver.get(url);
-  const probe = await driver.wait(until.elementLocated(By.id("engine-probe")), kPageTimeout);
-  assert.equal(await probe.getAttribute("data-events"), kProbeEvents);
+  await driver.wait(until.elementLocated(By.css(kStartButton)), kPageTimeout);
   assert.equal(await driver.getTitle(), title);
   assert.deepEqual(layoutProblems(await driver.executeScript(`return (${measureLayout})();`)), []);
 }

@@ -1,0 +1,246 @@
+// The three programs in headless Chromium, driven as a user drives them: start, the program's own main
+// action, a refused count, the speed dialog, a molecule chosen by click and by touch, restart; checked in
+// the controls' elements and in the canvases' pixels.
+import assert from "node:assert/strict";
+import process from "node:process";
+import { after, before, describe, test } from "node:test";
+import { chromium } from "playwright-core";
+import { fileUrl, kBrowserTimeout, kPageTimeout, kStartButton } from "./pages.mjs";
+
+const kChromium = process.env.GAS_CHROMIUM ?? "/usr/bin/chromium";
+const kChromiumFlags = [
+  "--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync",
+  "--no-first-run", "--disable-quic", "--autoplay-policy=no-user-gesture-required",
+  ...(process.getuid?.() === 0 ? ["--no-sandbox"] : []),
+];
+const kViewport = { width: 1280, height: 800 };
+// The sounds as the core numbers them (core/sound.h).
+const kSound = { chimes: 0, ding: 1, notify: 2, tada: 3, beep: 4 };
+// Long enough for a few dozen animation frames.
+const kSettle = 400;
+
+const control = (name) => `[data-control="${name}"]`;
+
+let browser;
+
+before(async () => {
+  browser = await chromium.launch({ executablePath: kChromium, args: kChromiumFlags, timeout: kBrowserTimeout });
+  console.log(`Chromium ${browser.version()} through playwright-core`);
+});
+
+after(async () => {
+  await browser?.close();
+});
+
+async function openProgram(name, { touch = false } = {}) {
+  const context = await browser.newContext({ viewport: kViewport, hasTouch: touch });
+  const page = await context.newPage();
+  page.setDefaultTimeout(kPageTimeout);
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  await page.goto(fileUrl(name));
+  await page.locator(kStartButton).waitFor();
+  return { context, page, errors };
+}
+
+// How many device pixels of a picture box's canvas have exactly this colour.
+function countColour(page, name, [r, g, b]) {
+  return page.evaluate(({ selector, r, g, b }) => {
+    const canvas = document.querySelector(`${selector} canvas`);
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let count = 0;
+    for (let i = 0; i < data.length; i += 4) {
+      if (data[i] === r && data[i + 1] === g && data[i + 2] === b) ++count;
+    }
+    return count;
+  }, { selector: control(name), r, g, b });
+}
+
+// A fingerprint of what a picture box's canvas shows.
+function canvasDigest(page, name) {
+  return page.evaluate((selector) => {
+    const canvas = document.querySelector(`${selector} canvas`);
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let hash = 0;
+    for (let i = 0; i < data.length; i += 4) hash = (hash * 31 + data[i] + 7 * data[i + 1] + 13 * data[i + 2]) >>> 0;
+    return hash;
+  }, control(name));
+}
+
+// Where on the page the middle of a disc of this colour is drawn in the box: a pixel whose neighbours two
+// window pixels away on all sides have the colour too.
+function discCentre(page, name, [r, g, b]) {
+  return page.evaluate(({ selector, r, g, b }) => {
+    const canvas = document.querySelector(`${selector} canvas`);
+    const { width, height } = canvas;
+    const data = canvas.getContext("2d").getImageData(0, 0, width, height).data;
+    const scale = width / canvas.offsetWidth;
+    const reach = 2 * scale;
+    const is = (x, y) => {
+      const i = (y * width + x) * 4;
+      return data[i] === r && data[i + 1] === g && data[i + 2] === b;
+    };
+    for (let y = reach; y < height - reach; ++y) {
+      for (let x = reach; x < width - reach; ++x) {
+        if (is(x, y) && is(x - reach, y) && is(x + reach, y) && is(x, y - reach) && is(x, y + reach)) {
+          const box = canvas.getBoundingClientRect();
+          return { x: box.left + (x + 0.5) * box.width / width, y: box.top + (y + 0.5) * box.height / height };
+        }
+      }
+    }
+    return null;
+  }, { selector: control(name), r, g, b });
+}
+
+const soundsPlayed = (page) => page.evaluate(() => [...Module.gasSoundsPlayed]);
+const frameRequested = (page) => page.evaluate(() => Module.gasFrameRequested());
+
+// What differs between the programs on their main path.
+const kPrograms = [
+  {
+    name: "lunsett",
+    refusal: kSound.beep,
+    moleculeColour: [0, 255, 255],
+    selectedColour: [255, 128, 0],
+    // Start, then break the wall: a fanfare, the pause button in the wall button's place.
+    async mainAction(page) {
+      await page.locator(control("btnBreak")).click();
+      assert.ok((await soundsPlayed(page)).includes(kSound.tada), "no fanfare at the wall's break");
+      assert.equal(await page.locator(control("btnBreak")).textContent(), "一時停止");
+      assert.ok(await page.locator(control("btnRev")).isVisible(), "no reverse button after the break");
+    },
+    pause: (page) => page.locator(control("btnBreak")).click(),
+    restartButton: "btnEnd",
+  },
+  {
+    name: "corvale",
+    refusal: kSound.beep,
+    moleculeColour: [0, 255, 255],
+    selectedColour: [255, 160, 0],
+    // The current distribution drawn beside the start one.
+    async mainAction(page) {
+      const before = await canvasDigest(page, "picH");
+      await page.locator(control("btnDsp")).click();
+      await page.waitForTimeout(3 * kSettle);
+      assert.notEqual(await canvasDigest(page, "picH"), before, "the distribution panel did not change");
+    },
+    pause: (page) => page.locator(control("btnPause")).click(),
+    restartButton: "btnEnd",
+  },
+  {
+    name: "brisken",
+    refusal: kSound.ding,
+    moleculeColour: [0, 255, 255],
+    selectedColour: [255, 192, 0],
+    // Compress: the volume falls; expand: it rises again.
+    async mainAction(page) {
+      const percent = async () => parseFloat(await page.locator(control("lblPercent")).textContent());
+      assert.equal(await percent(), 100);
+      await page.locator(control("btnPause")).click();
+      assert.equal(await page.locator(control("lblMsg")).textContent(), "《 断熱圧縮しています 》");
+      await page.waitForFunction((s) => parseFloat(document.querySelector(s).textContent) < 90,
+                                 control("lblPercent"));
+      const compressed = await percent();
+      await page.locator(control("btnPause")).click();
+      assert.equal(await page.locator(control("lblMsg")).textContent(), "《 断熱膨張しています 》");
+      await page.waitForFunction((args) => parseFloat(document.querySelector(args[0]).textContent) > args[1],
+                                 [control("lblPercent"), compressed + 5]);
+    },
+    pause: null,
+    restartButton: "btnEnd",
+  },
+];
+
+for (const program of kPrograms) {
+  describe(program.name, () => {
+    test("a refused count: the message in blue and the refusal sound; the page goes on",
+      { timeout: kBrowserTimeout }, async () => {
+        const { context, page, errors } = await openProgram(program.name);
+        const count = page.locator(control("txtN"));
+        await count.fill("3");
+        await page.locator(kStartButton).click();
+        await page.waitForTimeout(kSettle);
+        assert.ok((await soundsPlayed(page)).includes(program.refusal), "no refusal sound");
+        const panel = program.name === "lunsett" ? "picMsg" : program.name === "corvale" ? "picH" : "picH1";
+        assert.ok(await countColour(page, panel, [0, 0, 255]) > 0, "no blue message in the panel");
+        assert.deepEqual(errors, []);
+        await context.close();
+      });
+
+    test("start with fullwidth digits, the main action, a molecule chosen by the mouse, restart",
+      { timeout: 2 * kBrowserTimeout }, async () => {
+        const { context, page, errors } = await openProgram(program.name);
+        await page.locator(control("txtN")).fill("２０");
+        await page.locator(kStartButton).click();
+        assert.equal(await page.locator(control("hsbN")).isVisible(), false, "the count bar stays during a run");
+        await page.waitForTimeout(kSettle);
+        assert.ok(await frameRequested(page), "no animation frame requested while running");
+        await program.mainAction(page);
+
+        if (program.pause) await program.pause(page);
+        await page.waitForTimeout(kSettle);
+        const centre = await discCentre(page, "picB", program.moleculeColour);
+        assert.ok(centre, "no molecule found in the box");
+        await page.mouse.click(centre.x, centre.y);
+        if (program.pause) await program.pause(page);
+        await page.waitForTimeout(kSettle);
+        assert.ok(await countColour(page, "picB", program.selectedColour) > 0, "the molecule chosen is not marked");
+
+        await page.locator(control(program.restartButton)).click();
+        await page.waitForTimeout(kSettle);
+        assert.ok(await page.locator(kStartButton).isVisible());
+        assert.deepEqual(errors, []);
+        await context.close();
+      });
+
+    test("the speed dialog: opened, moved with the keys, closed; the setting kept for the program",
+      { timeout: kBrowserTimeout }, async () => {
+        const { context, page, errors } = await openProgram(program.name);
+        // A program that offers the dialog only during a run is started first.
+        if (!(await page.locator(control("cmdSpeed")).isVisible())) await page.locator(kStartButton).click();
+        await page.locator(control("cmdSpeed")).click();
+        const dialog = page.locator(".gas-dialog");
+        await dialog.waitFor();
+        assert.equal(await dialog.getAttribute("aria-label"), "描画スピードの調整");
+        assert.ok(await countColour(page, "surface", [0, 0, 0]) > 0, "the dialog's instructions are not drawn");
+        const value = page.locator(control("lblSpeedValue"));
+        const shown = await value.textContent();
+        for (let k = 0; k < 30; ++k) await page.keyboard.press("ArrowRight");
+        assert.notEqual(await value.textContent(), shown, "the keys do not move the speed bar");
+        const chosen = await value.textContent();
+        await page.locator(".gas-dialog-close").click();
+        assert.equal(await dialog.count(), 0, "the dialog stays open");
+        const stored = await page.evaluate((key) => localStorage.getItem(key), `kinetic-gas/${program.name}/HD.spd`);
+        assert.ok(stored && stored.includes(chosen.trim()), `stored ${stored}, shown ${chosen}`);
+        assert.deepEqual(errors, []);
+        await context.close();
+      });
+  });
+}
+
+test("a molecule chosen by a tap", { timeout: kBrowserTimeout }, async () => {
+  const { context, page, errors } = await openProgram("corvale", { touch: true });
+  await page.locator(kStartButton).tap();
+  await page.waitForTimeout(kSettle);
+  await page.locator(control("btnPause")).tap();
+  await page.waitForTimeout(kSettle);
+  const centre = await discCentre(page, "picB", [0, 255, 255]);
+  assert.ok(centre, "no molecule found in the box");
+  await page.touchscreen.tap(centre.x, centre.y);
+  await page.locator(control("btnPause")).tap();
+  await page.waitForTimeout(kSettle);
+  assert.ok(await countColour(page, "picB", [255, 160, 0]) > 0, "the molecule tapped is not marked");
+  assert.deepEqual(errors, []);
+  await context.close();
+});
+
+test("ending returns to the index page; no frames are requested while nothing runs",
+  { timeout: kBrowserTimeout }, async () => {
+    const { context, page } = await openProgram("corvale");
+    await page.waitForTimeout(kSettle);
+    assert.equal(await frameRequested(page), false, "frames requested before any run");
+    await page.locator(kStartButton).click();
+    await page.locator(kStartButton).click();
+    await page.waitForURL(/index\.html$/);
+    await context.close();
+  });
