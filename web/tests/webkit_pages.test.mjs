@@ -3,12 +3,15 @@
 // and from a local static server.
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
+import { writeFileSync } from "node:fs";
+import path from "node:path";
 import { createServer } from "node:net";
 import process from "node:process";
 import { after, before, test } from "node:test";
 import { Builder, By, until } from "selenium-webdriver";
 import {
-  fileUrl, kBrowserTimeout, kPageTimeout, kPrograms, kStartButton, layoutProblems, measureLayout, siteDir,
+  fileUrl, kBrowserTimeout, kPageTimeout, kPrograms, kStartButton, layoutProblems, measureLayout, outputDir,
+  siteDir,
 } from "./pages.mjs";
 import { startStaticServer } from "./static_server.mjs";
 
@@ -73,3 +76,29 @@ for (const { name, title } of kPrograms) {
   test(`${name} from a file`, { timeout: kBrowserTimeout }, () => checkPage(fileUrl(name), title));
   test(`${name} from 127.0.0.1`, { timeout: kBrowserTimeout }, () => checkPage(`${server.url}${name}.html`, title));
 }
+
+// Lunsett's main path in WebKit: a start, the wall's break, a restart; the molecules in the box's pixels.
+test("lunsett driven: start, break the wall, restart", { timeout: kBrowserTimeout }, async () => {
+  await driver.get(fileUrl("lunsett"));
+  const start = await driver.wait(until.elementLocated(By.css(kStartButton)), kPageTimeout);
+  const cyanPixels = () => driver.executeScript(`
+    const canvas = document.querySelector('[data-control="picB"] canvas');
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let count = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i] === 0 && data[i + 1] === 255 && data[i + 2] === 255) ++count;
+    return count;`);
+  await start.click();
+  const wallButton = await driver.findElement(By.css('[data-control="btnBreak"]'));
+  await driver.wait(until.elementIsVisible(wallButton), kPageTimeout);
+  await driver.sleep(500);
+  assert.ok(await cyanPixels() > 0, "no molecules of the real run in the box");
+  await wallButton.click();
+  assert.equal(await wallButton.getAttribute("textContent"), "一時停止");
+  const file = path.join(outputDir(), "lunsett_webkit.png");
+  writeFileSync(file, await driver.takeScreenshot(), "base64");
+  console.log(`screenshot: ${file}`);
+  await driver.findElement(By.css('[data-control="btnEnd"]')).click();
+  await driver.sleep(300);
+  assert.ok(await start.isDisplayed());
+  assert.deepEqual(layoutProblems(await driver.executeScript(`return (${measureLayout})();`)), []);
+});
