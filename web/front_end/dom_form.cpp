@@ -7,6 +7,7 @@
 #include "core/window_layout.h"
 #include "web/front_end/css_font.h"
 #include "web/front_end/draw_batch.h"
+#include "web/front_end/touch_target.h"
 
 namespace gas::web {
 
@@ -277,10 +278,13 @@ void DomForm::scrollMoved(int id, int value, bool released) {
   }
 }
 
-void DomForm::pressed(int id, double pixelX, double pixelY) {
-  if (Control* control = registeredControl(id); control && control->kind() == ControlKind::PictureBox) {
-    static_cast<PictureBoxControl*>(control)->mouseDown(pixelX, pixelY);
-  }
+void DomForm::pressed(int id, double pixelX, double pixelY, bool touch) {
+  Control* control = registeredControl(id);
+  if (!control || control->kind() != ControlKind::PictureBox) return;
+  auto& picture = *static_cast<PictureBoxControl*>(control);
+  const PixelPoint at = touch ? touchTarget(picture.box().drawing(), picture.box().BackColor(), {pixelX, pixelY})
+                              : PixelPoint{pixelX, pixelY};
+  picture.mouseDown(at.x, at.y);
 }
 
 void DomForm::focused(int id) {

@@ -39,7 +39,8 @@ class DomForm final : public FormView {
   static void clicked(int id);
   static void edited(int id, const std::string& text);
   static void scrollMoved(int id, int value, bool released);
-  static void pressed(int id, double pixelX, double pixelY);
+  // A touch lands on a molecule near it (web/front_end/touch_target.h).
+  static void pressed(int id, double pixelX, double pixelY, bool touch);
   static void focused(int id);
 
  private:

@@ -202,7 +202,7 @@
           if (event.button !== 0) return;
           pressed = true;
           const at = interiorPoint(event);
-          Module.gasPressed(id, at[0], at[1]);
+          Module.gasPressed(id, at[0], at[1], event.pointerType === "touch");
         });
         target.addEventListener("pointerup", (event) => {
           const at = interiorPoint(event);

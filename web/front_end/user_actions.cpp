@@ -28,8 +28,8 @@ void edited(int id, const std::string& text) {
 void scrollMoved(int id, int value, bool released) {
   act([=] { DomForm::scrollMoved(id, value, released); });
 }
-void pressed(int id, double x, double y) {
-  act([=] { DomForm::pressed(id, x, y); });
+void pressed(int id, double x, double y, bool touch) {
+  act([=] { DomForm::pressed(id, x, y, touch); });
 }
 void focused(int id) { DomForm::focused(id); }
 

@@ -218,7 +218,10 @@ for (const program of kPrograms) {
   });
 }
 
-test("a molecule chosen by a tap", { timeout: kBrowserTimeout }, async () => {
+// A fingertip's tap beside a molecule, off its disc, still chooses it.
+const kTapOffset = 14;
+
+test("a molecule chosen by a tap beside it", { timeout: kBrowserTimeout }, async () => {
   const { context, page, errors } = await openProgram("corvale", { touch: true });
   await page.locator(kStartButton).tap();
   await page.waitForTimeout(kSettle);
@@ -226,7 +229,7 @@ test("a molecule chosen by a tap", { timeout: kBrowserTimeout }, async () => {
   await page.waitForTimeout(kSettle);
   const centre = await discCentre(page, "picB", [0, 255, 255]);
   assert.ok(centre, "no molecule found in the box");
-  await page.touchscreen.tap(centre.x, centre.y);
+  await page.touchscreen.tap(centre.x + kTapOffset, centre.y);
   await page.locator(control("btnPause")).tap();
   await page.waitForTimeout(kSettle);
   assert.ok(await countColour(page, "picB", [255, 160, 0]) > 0, "the molecule tapped is not marked");
