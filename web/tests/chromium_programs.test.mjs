@@ -247,3 +247,59 @@ test("ending returns to the index page; no frames are requested while nothing ru
     await page.waitForURL(/index\.html$/);
     await context.close();
   });
+
+test("200 molecules: one drawing call per frame, and the box shows only its background and molecules",
+  { timeout: kBrowserTimeout }, async () => {
+    const { context, page, errors } = await openProgram("corvale");
+    await page.locator(control("txtN")).fill("200");
+    await page.locator(kStartButton).click();
+    await page.waitForTimeout(kSettle);
+    const counts = await page.evaluate(() => new Promise((resolve) => {
+      const draw = Module.gasDraw;
+      let calls = 0;
+      let frames = 0;
+      Module.gasDraw = (...args) => {
+        ++calls;
+        return draw(...args);
+      };
+      const count = () => {
+        ++frames;
+        if (frames < 60) requestAnimationFrame(count);
+        else resolve({ calls, frames });
+      };
+      requestAnimationFrame(count);
+    }));
+    assert.ok(counts.calls <= counts.frames + 1, `${counts.calls} drawing calls in ${counts.frames} frames`);
+    // Erased molecules leave nothing behind: no smoothed rings, no colour but the background's and theirs.
+    await page.locator(control("btnPause")).click();
+    await page.waitForTimeout(kSettle);
+    const others = await page.evaluate((selector) => {
+      const canvas = document.querySelector(`${selector} canvas`);
+      const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      const colours = new Map();
+      for (let i = 0; i < data.length; i += 4) {
+        const key = `${data[i]},${data[i + 1]},${data[i + 2]}`;
+        colours.set(key, (colours.get(key) ?? 0) + 1);
+      }
+      return [...colours.keys()];
+    }, control("picB"));
+    assert.deepEqual(others.sort(), ["0,255,255", "96,96,96"]);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+test("a hidden page requests no frames and resumes when shown", { timeout: kBrowserTimeout }, async () => {
+  const { context, page } = await openProgram("lunsett");
+  await page.locator(kStartButton).click();
+  await page.waitForTimeout(kSettle);
+  assert.ok(await frameRequested(page));
+  const setHidden = (hidden) => page.evaluate((on) => {
+    Object.defineProperty(document, "hidden", { value: on, configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await setHidden(true);
+  assert.equal(await frameRequested(page), false, "frames requested while hidden");
+  await setHidden(false);
+  assert.ok(await frameRequested(page), "no frames after the page is shown again");
+  await context.close();
+});
