@@ -303,3 +303,54 @@ test("a hidden page requests no frames and resumes when shown", { timeout: kBrow
   assert.ok(await frameRequested(page), "no frames after the page is shown again");
   await context.close();
 });
+
+// A short random session: clicks, taps, typing and keys in any order leave every page working.
+const kRandomActions = 150;
+const kRandomKeys = ["ArrowLeft", "ArrowRight", "Enter", "Tab", "Backspace", "1", "５", "a", " ", "Delete"];
+
+// The same pseudo-random sequence every time (a linear congruential generator).
+function seededRandom(seed) {
+  let state = seed >>> 0;
+  return () => {
+    state = (Math.imul(state, 1664525) + 1013904223) >>> 0;
+    return state / 2 ** 32;
+  };
+}
+
+for (const { name } of kPrograms) {
+  test(`${name}: a random session of clicks, taps and keys leaves the page working`,
+    { timeout: 3 * kBrowserTimeout }, async () => {
+      const { context, page, errors } = await openProgram(name, { touch: true });
+      const random = seededRandom(name.length * 7919);
+      const pick = (list) => list[Math.floor(random() * list.length)];
+      for (let k = 0; k < kRandomActions; ++k) {
+        if (await page.locator(".gas-dialog").count() > 0 && random() < 0.5) {
+          await page.locator(".gas-dialog-close").click();
+          continue;
+        }
+        const visible = await page.evaluate(() => [...document.querySelectorAll("#window [data-control]")]
+          .filter((e) => e.offsetParent !== null && !e.closest(".gas-modal") === !document.querySelector(".gas-modal"))
+          .filter((e) => !e.classList.contains("link"))
+          .map((e) => e.dataset.control));
+        const action = random();
+        const target = page.locator(control(pick(visible))).first();
+        if (action < 0.4) {
+          await target.click({ force: true, timeout: 2000 }).catch(() => {});
+        } else if (action < 0.6) {
+          await target.tap({ force: true, timeout: 2000 }).catch(() => {});
+        } else if (action < 0.75) {
+          await page.locator(control("txtN")).fill(pick(["", "0", "5", "２００", "201", "x", "12.5", "-3"]))
+            .catch(() => {});
+        } else {
+          const key = pick(kRandomKeys);
+          await (key.length === 1 ? page.keyboard.type(key) : page.keyboard.press(key));
+        }
+        if (!page.url().endsWith(`${name}.html`)) break;
+      }
+      assert.deepEqual(errors, []);
+      if (page.url().endsWith(`${name}.html`)) {
+        assert.equal(await page.locator(kStartButton).count(), 1);
+      }
+      await context.close();
+    });
+}
