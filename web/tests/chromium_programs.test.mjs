@@ -354,3 +354,34 @@ for (const { name } of kPrograms) {
       await context.close();
     });
 }
+
+test("a larger window draws the canvases anew at twice the pixels; the speed bar follows a drag",
+  { timeout: kBrowserTimeout }, async () => {
+    const { context, page, errors } = await openProgram("lunsett");
+    await page.setViewportSize({ width: 1016, height: 760 });
+    await page.waitForTimeout(kSettle);
+    const density = () => page.evaluate((selector) => {
+      const canvas = document.querySelector(`${selector} canvas`);
+      return canvas.width / canvas.offsetWidth;
+    }, control("picA"));
+    assert.equal(await density(), 1);
+    const titleBlue = [0, 0, 208];
+    assert.ok(await countColour(page, "picA", titleBlue) > 0, "no title drawn");
+    await page.setViewportSize({ width: 2100, height: 1600 });
+    await page.waitForTimeout(kSettle);
+    assert.equal(await density(), 2);
+    assert.ok(await countColour(page, "picA", titleBlue) > 0, "the title was not drawn anew");
+
+    await page.locator(control("cmdSpeed")).click();
+    const bar = page.locator(control("hsbSpeed"));
+    const value = page.locator(control("lblSpeedValue"));
+    const box = await bar.boundingBox();
+    await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+    await page.mouse.down();
+    await page.mouse.move(box.x + box.width * 0.9, box.y + box.height / 2, { steps: 5 });
+    const dragged = await value.textContent();
+    await page.mouse.up();
+    assert.ok(parseFloat(dragged) > 1, `the caption shows ${dragged} while the thumb is dragged right`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
