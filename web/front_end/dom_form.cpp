@@ -87,8 +87,18 @@ void DomForm::build(Control& control) {
       element.set("spellcheck", false);
       break;
     case ControlKind::ScrollBar:
-      element = target = createElement("input");
-      element.set("type", std::string("range"));
+      // The track between the two arrow buttons of a classic scroll bar.
+      element = createElement("div");
+      target = createElement("input");
+      target.set("type", std::string("range"));
+      for (const char* arrow : {"gas-step-down", "gas-step-up"}) {
+        val button = createElement("button");
+        button.set("type", std::string("button"));
+        button.set("tabIndex", -1);
+        button.set("className", std::string(arrow));
+        element.call<void>("append", button);
+      }
+      element["firstChild"].call<void>("after", target);
       break;
     case ControlKind::Frame:
       element = createElement("div");
@@ -180,6 +190,10 @@ void DomForm::showChange(Control& control, ControlChange what) {
       break;
     case ControlChange::Visible: shown.element.set("hidden", !control.visible()); break;
     case ControlChange::Enabled:
+      if (control.kind() == ControlKind::ScrollBar) {
+        shown.element["firstChild"].set("disabled", !control.enabled());
+        shown.element["lastChild"].set("disabled", !control.enabled());
+      }
       if (control.kind() != ControlKind::Label && control.kind() != ControlKind::Frame &&
           control.kind() != ControlKind::PictureBox) {
         target.set("disabled", !control.enabled());
@@ -193,6 +207,7 @@ void DomForm::showChange(Control& control, ControlChange what) {
         target.set("min", control.range().minimum);
         target.set("max", control.range().maximum);
         target.set("step", 1);
+        target["dataset"].set("smallChange", control.range().smallChange);
         target.set("value", std::to_string(control.value()));
         target.call<void>("setAttribute", std::string("aria-valuenow"), std::to_string(control.value()));
       }
@@ -216,9 +231,9 @@ void DomForm::showPlace(const Control& control, Shown& shown) {
   style.set("top", pixels(at.top));
   style.set("width", pixels(at.width));
   style.set("height", pixels(at.height));
-  // A scroll bar's thumb is as tall as the bar's track.
+  // A scroll bar's thumb and arrow buttons are as tall as the bar.
   if (control.kind() == ControlKind::ScrollBar) {
-    style.call<void>("setProperty", std::string("--bar-height"), pixels(at.height - 2));
+    style.call<void>("setProperty", std::string("--bar-height"), pixels(at.height));
   }
   if (!shown.surface) return;
   // The interior is the core's; what it shows is drawn anew at the page's density.

@@ -189,6 +189,18 @@
       case "scrollbar":
         target.addEventListener("input", () => Module.gasScrollMoved(id, Number(target.value), false));
         target.addEventListener("change", () => Module.gasScrollMoved(id, Number(target.value), true));
+        // The arrow buttons step by the bar's small change, as a move and its release.
+        for (const button of element.querySelectorAll("button")) {
+          const direction = button.className === "gas-step-up" ? 1 : -1;
+          button.addEventListener("click", () => {
+            const step = Number(target.dataset.smallChange || 1) * direction;
+            const value = Math.min(Number(target.max), Math.max(Number(target.min), Number(target.value) + step));
+            if (value === Number(target.value)) return;
+            target.value = String(value);
+            Module.gasScrollMoved(id, value, false);
+            Module.gasScrollMoved(id, value, true);
+          });
+        }
         break;
       case "picture": {
         // A press at a pixel of the interior, and a click where the press is released over the box.

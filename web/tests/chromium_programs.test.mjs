@@ -170,6 +170,10 @@ for (const program of kPrograms) {
     test("start with fullwidth digits, the main action, a molecule chosen by the mouse, restart",
       { timeout: 2 * kBrowserTimeout }, async () => {
         const { context, page, errors } = await openProgram(program.name);
+        const shownCount = Number(await page.locator(control("txtN")).inputValue());
+        await page.locator(`${control("hsbN")} .gas-step-up`).click();
+        assert.equal(Number(await page.locator(control("txtN")).inputValue()), shownCount + 1,
+                     "the count bar's arrow does not step the count");
         await page.locator(control("txtN")).fill("２０");
         await page.locator(kStartButton).click();
         assert.equal(await page.locator(control("hsbN")).isVisible(), false, "the count bar stays during a run");
