@@ -67,8 +67,9 @@ function canvasDigest(page, name) {
   }, control(name));
 }
 
-// Where on the page the middle of a disc of this colour is drawn in the box: a pixel whose neighbours two
-// window pixels away on all sides have the colour too.
+// Where on the page the middle of a disc of this colour is drawn in the box: from a pixel whose neighbours
+// two window pixels away on all sides have the colour too, the middle of the disc's column there, then of
+// its row at that height.
 function discCentre(page, name, [r, g, b]) {
   return page.evaluate(({ selector, r, g, b }) => {
     const canvas = document.querySelector(`${selector} canvas`);
@@ -77,14 +78,24 @@ function discCentre(page, name, [r, g, b]) {
     const scale = width / canvas.offsetWidth;
     const reach = 2 * scale;
     const is = (x, y) => {
+      if (x < 0 || y < 0 || x >= width || y >= height) return false;
       const i = (y * width + x) * 4;
       return data[i] === r && data[i + 1] === g && data[i + 2] === b;
+    };
+    const middle = (from, inside) => {
+      let low = from;
+      let high = from;
+      while (inside(low - 1)) --low;
+      while (inside(high + 1)) ++high;
+      return (low + high + 1) / 2;
     };
     for (let y = reach; y < height - reach; ++y) {
       for (let x = reach; x < width - reach; ++x) {
         if (is(x, y) && is(x - reach, y) && is(x + reach, y) && is(x, y - reach) && is(x, y + reach)) {
+          const cy = middle(y, (row) => is(x, row));
+          const cx = middle(x, (column) => is(column, Math.floor(cy)));
           const box = canvas.getBoundingClientRect();
-          return { x: box.left + (x + 0.5) * box.width / width, y: box.top + (y + 0.5) * box.height / height };
+          return { x: box.left + cx * box.width / width, y: box.top + cy * box.height / height };
         }
       }
     }
@@ -386,6 +397,23 @@ test("a larger window draws the canvases anew at twice the pixels; the speed bar
     const dragged = await value.textContent();
     await page.mouse.up();
     assert.ok(parseFloat(dragged) > 1, `the caption shows ${dragged} while the thumb is dragged right`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+test("the source link opens a new tab, and shows its address where the pop-up is blocked",
+  { timeout: kBrowserTimeout }, async () => {
+    const { context, page, errors } = await openProgram("brisken");
+    const [tab] = await Promise.all([context.waitForEvent("page"), page.locator(control("GetSource")).click()]);
+    assert.ok(tab, "no new tab");
+    assert.equal(await page.locator("#address-notice").count(), 0);
+    await page.evaluate(() => { window.open = () => null; });
+    await page.locator(control("GetSource")).click();
+    const notice = page.locator("#address-notice");
+    await notice.waitFor();
+    assert.match(await notice.textContent(), /新しいタブを開けませんでした/);
+    await notice.locator("button").click();
+    assert.equal(await notice.count(), 0);
     assert.deepEqual(errors, []);
     await context.close();
   });
