@@ -20,7 +20,6 @@ class CanvasSurface final : public Surface {
 
   // A new size or density: the canvas is cleared to white, to be drawn anew.
   void resize(int width, int height, int scale);
-  int scale() const { return scale_; }
 
   void clear(Colour background) override;
   void fillCells(PixelCells cells, Colour colour) override;

@@ -24,7 +24,6 @@ class DomForm final : public FormView {
   DomForm(const DomForm&) = delete;
   DomForm& operator=(const DomForm&) = delete;
 
-  Form& form() const { return form_; }
   // The element that takes the focus for a control.
   emscripten::val focusTarget(const Control& control) const;
   // The scroll bar's value changes only when its thumb is released; while it is dragged, `dragged` follows it.

@@ -12,7 +12,7 @@ namespace {
 
 using emscripten::val;
 
-// The dialog's title bar above its client area, in pixels.
+// The dialog's title bar above its client area, in pixels (.gas-dialog-title in front_end.css).
 constexpr int kTitleBarHeight = 30;
 
 }  // namespace
