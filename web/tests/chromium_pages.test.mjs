@@ -154,12 +154,17 @@ test("served from 127.0.0.1: manifest, service worker, and a second visit offlin
     }
   });
 
+// The window at its own size (the viewport leaves the full-screen control its room beside it), as the
+// README shows it beside the desktop's.
+const kScreenshotViewport = { width: 1104, height: 760 };
+
 test("a screenshot of each page", { timeout: kBrowserTimeout }, async () => {
   for (const { name } of kPrograms) {
-    const { context, page } = await openPage(fileUrl(name), { viewport: { width: 1280, height: 800 } });
+    const { context, page } = await openPage(fileUrl(name), { viewport: kScreenshotViewport });
     await programShown(page);
+    await page.waitForTimeout(1000);
     const file = path.join(outputDir(), `${name}_chromium.png`);
-    await page.screenshot({ path: file });
+    await page.locator("#window").screenshot({ path: file });
     console.log(`screenshot: ${file}`);
     await context.close();
   }
