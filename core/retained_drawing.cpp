@@ -137,11 +137,13 @@ void RetainedDrawing::text(PixelPoint baseline, std::string_view text, const Fon
 }
 
 double RetainedDrawing::textAdvance(std::string_view text, const Font& font) const {
-  return surface_ ? surface_->textAdvance(text, font) : 0.0;
+  if (surface_) return surface_->textAdvance(text, font);
+  return unattachedMeasurer_ ? unattachedMeasurer_->textAdvance(text, font) : 0.0;
 }
 
 TextCell RetainedDrawing::textCell(const Font& font) const {
   if (surface_) return surface_->textCell(font);
+  if (unattachedMeasurer_) return unattachedMeasurer_->textCell(font);
   const double pixels = pixelSizeAt96Dpi(font.points);
   return {pixels, pixels};
 }

@@ -19,6 +19,9 @@ class RetainedDrawing final : public Surface {
  public:
   // Passes every operation on to the surface from now on (none: only kept).
   void attach(Surface* surface) { surface_ = surface; }
+  // Where text is measured while no surface is attached (a window draws text while it is built, before its
+  // front end attaches): a front end sets it once, before it builds a window; none: text measures nothing.
+  static void measureUnattachedWith(const Surface* measurer) { unattachedMeasurer_ = measurer; }
   Surface* attached() const { return surface_; }
 
   // Draws everything kept on the surface, from its clear on.
@@ -62,6 +65,7 @@ class RetainedDrawing final : public Surface {
   void compactWhenSparse();
   static long long discKey(int x, int y, int radius);
 
+  static inline const Surface* unattachedMeasurer_ = nullptr;
   Surface* surface_ = nullptr;
   Colour background_{255, 255, 255};
   std::vector<Operation> operations_;
