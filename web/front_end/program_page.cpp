@@ -21,7 +21,10 @@ val windowElement() { return val::global("document").call<val>("getElementById",
 }  // namespace
 
 ProgramPage::ProgramPage()
-    : program_(windowElement()["dataset"]["program"].as<std::string>()), settings_(program_) {
+    : program_(windowElement()["dataset"]["program"].as<std::string>()),
+      measurer_(val::global("document").call<val>("createElement", std::string("canvas"))),
+      settings_(program_) {
+  RetainedDrawing::measureUnattachedWith(&measurer_);
   running = this;
 }
 

@@ -417,3 +417,24 @@ test("the source link opens a new tab, and shows its address where the pop-up is
     assert.deepEqual(errors, []);
     await context.close();
   });
+
+test("text drawn while a window is built stands where its measures put it: Corvale's legend",
+  { timeout: kBrowserTimeout }, async () => {
+    const { context, page, errors } = await openProgram("corvale");
+    // The green "Vy =縦成分" follows the legend's title on its line, not over it.
+    const leftmostGreen = await page.evaluate((selector) => {
+      const canvas = document.querySelector(`${selector} canvas`);
+      const { width, height } = canvas;
+      const data = canvas.getContext("2d").getImageData(0, 0, width, height).data;
+      for (let x = 0; x < width; ++x) {
+        for (let y = 0; y < height; ++y) {
+          const i = (y * width + x) * 4;
+          if (data[i + 1] > 150 && data[i] < 80 && data[i + 2] < 80) return x / width;
+        }
+      }
+      return null;
+    }, control("picM"));
+    assert.ok(leftmostGreen !== null && leftmostGreen > 0.3, `the legend's green text starts at ${leftmostGreen}`);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
