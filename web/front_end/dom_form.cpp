@@ -65,6 +65,8 @@ DomForm::~DomForm() {
   form_.attach(nullptr);
   for (auto& [control, shown] : shown_) {
     registry()[std::size_t(shown.id)] = {nullptr, nullptr};
+    // The box outlives its canvas (the speed dialog opens again): it draws on nothing until shown anew.
+    if (shown.box) shown.box->drawing().attach(nullptr);
     shown.element.call<void>("remove");
   }
 }
@@ -128,11 +130,12 @@ void DomForm::build(Control& control) {
   }
   parent.call<void>("append", element);
 
-  Shown& shown = shown_.emplace(&control, Shown{id, element, target, nullptr, {}}).first->second;
+  Shown& shown = shown_.emplace(&control, Shown{id, element, target, nullptr, nullptr, {}}).first->second;
   if (control.kind() == ControlKind::PictureBox) {
+    shown.box = &static_cast<PictureBoxControl&>(control).box();
     shown.surface = std::make_unique<CanvasSurface>(target);
-    static_cast<PictureBoxControl&>(control).box().drawing().attach(shown.surface.get());
-    setClass(element, "sunken", static_cast<PictureBoxControl&>(control).box().border() == PictureBox::Border::Sunken);
+    shown.box->drawing().attach(shown.surface.get());
+    setClass(element, "sunken", shown.box->border() == PictureBox::Border::Sunken);
   }
   for (const ControlChange what : {ControlChange::Caption, ControlChange::Font, ControlChange::Value,
                                    ControlChange::Checked, ControlChange::Look, ControlChange::Place,

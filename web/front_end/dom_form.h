@@ -47,6 +47,7 @@ class DomForm final : public FormView {
     int id;
     emscripten::val element;  // the control's place in the window
     emscripten::val target;   // what shows its caption, value or state
+    PictureBox* box;          // a picture box's drawing, shown on the surface
     std::unique_ptr<CanvasSurface> surface;
     std::function<void(int)> dragged;
   };

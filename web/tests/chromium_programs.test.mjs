@@ -227,6 +227,13 @@ for (const program of kPrograms) {
         assert.equal(await dialog.count(), 0, "the dialog stays open");
         const stored = await page.evaluate((key) => localStorage.getItem(key), `kinetic-gas/${program.name}/HD.spd`);
         assert.ok(stored && stored.includes(chosen.trim()), `stored ${stored}, shown ${chosen}`);
+        // Opened again, at the chosen factor, and closed with Esc.
+        await page.locator(control("cmdSpeed")).click();
+        await dialog.waitFor();
+        assert.equal(await value.textContent(), chosen);
+        assert.ok(await countColour(page, "surface", [0, 0, 0]) > 0, "the reopened dialog's instructions are not drawn");
+        await page.keyboard.press("Escape");
+        assert.equal(await dialog.count(), 0, "Esc leaves the dialog open");
         assert.deepEqual(errors, []);
         await context.close();
       });
