@@ -2,7 +2,7 @@
 
 #include "presentation/sound_file.h"
 #include "presentation/sound_theme.h"
-#include "presentation/synthesized_sounds.h"
+#include "core/synthesized_sounds.h"
 
 namespace gas {
 

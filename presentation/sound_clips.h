@@ -1,6 +1,6 @@
 #pragma once
 
-#include "presentation/sound_clip.h"
+#include "core/sound_clip.h"
 #include "presentation/sounds.h"
 
 namespace gas {

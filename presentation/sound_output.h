@@ -3,7 +3,7 @@
 #include <QString>
 #include <memory>
 
-#include "presentation/sound_clip.h"
+#include "core/sound_clip.h"
 
 namespace gas {
 

@@ -14,6 +14,7 @@ case):
   lunsett   Lunsett: free expansion of a gas (the default)
   corvale   Corvale: approach to equilibrium
   brisken   Brisken: adiabatic compression and expansion
+  web       the web edition: built in build-web/ and served on 127.0.0.1 (port GAS_WEB_PORT, 8080)
 
 Without a display the program runs on a virtual screen (Xvfb) that nobody can see; the command then
 says how to take a screenshot of it.
@@ -25,6 +26,12 @@ if [ $# -gt 1 ]; then
   exit 2
 fi
 program="${1:-lunsett}"
+
+# The web edition: the three pages and their index, served by a static server of our own.
+if [ "${program,,}" = web ]; then
+  bash "$root/tools/setup.sh" --web
+  exec node "$root/web/tests/serve_site.mjs" "$root/build-web/site" "${GAS_WEB_PORT:-8080}"
+fi
 case "${program,,}" in
   -h | --help) usage; exit 0 ;;
   lunsett) exe="$build/presentation/Lunsett" ;;

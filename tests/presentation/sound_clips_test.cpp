@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "tests/presentation/sound_files.h"
-#include "presentation/synthesized_sounds.h"
+#include "core/synthesized_sounds.h"
 
 namespace gas {
 namespace {

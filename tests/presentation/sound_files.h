@@ -12,7 +12,7 @@
 #include <cstdint>
 #include <numbers>
 
-#include "presentation/sound_clip.h"
+#include "core/sound_clip.h"
 
 namespace gas {
 

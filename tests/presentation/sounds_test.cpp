@@ -7,7 +7,7 @@
 #include <array>
 #include <ostream>
 
-#include "presentation/synthesized_sounds.h"
+#include "core/synthesized_sounds.h"
 
 namespace gas {
 namespace {

@@ -10,7 +10,7 @@
 #include "presentation/sound_clips.h"
 #include "tests/presentation/sound_files.h"
 #include "presentation/sounds.h"
-#include "presentation/synthesized_sounds.h"
+#include "core/synthesized_sounds.h"
 
 namespace gas {
 namespace {

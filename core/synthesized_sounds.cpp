@@ -1,4 +1,4 @@
-#include "presentation/synthesized_sounds.h"
+#include "core/synthesized_sounds.h"
 
 #include <algorithm>
 #include <cmath>

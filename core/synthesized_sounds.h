@@ -1,7 +1,7 @@
 #pragma once
 
-#include "presentation/sound_clip.h"
-#include "presentation/sounds.h"
+#include "core/sound.h"
+#include "core/sound_clip.h"
 
 namespace gas {
 
