@@ -5,6 +5,9 @@
 
 namespace brisken::texts {
 
+// The program's name as its desktop entry gives it, for the window's title.
+inline constexpr std::string_view kWindowTitle = "Brisken — 気体の断熱圧縮/断熱膨張";
+
 inline constexpr std::string_view kStart = "開始";
 inline constexpr std::string_view kEnd = "終了";
 inline constexpr std::string_view kCompressExpand = "圧縮/膨張";

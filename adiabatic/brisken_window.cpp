@@ -68,6 +68,7 @@ BriskenWindow::BriskenWindow(gas::Platform platform)
                       },
                   .volumeChanged = [this] { return gas().LY != gas().LY0; }}) {
   setFont(gas::meiryo(points::form));
+  setTitle(texts::kWindowTitle);
   setCentredOnScreen(true);
   lblPercent.setCaption(texts::kFullVolume);
   placeControls();

@@ -11,11 +11,13 @@
 #include <memory>
 
 #include "adiabatic/brisken_window.h"
+#include "core/frame_clock.h"
 #include "equilibrium/corvale_window.h"
 #include "free_expansion/lunsett_window.h"
 #include "presentation/fonts.h"
-#include "core/frame_clock.h"
-#include "presentation/sounds.h"
+#include "presentation/main_window_widget.h"
+#include "presentation/text_measure.h"
+#include "presentation/window_kit.h"
 
 namespace {
 
@@ -30,29 +32,39 @@ double processorSeconds() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// The window loaded and driven into its busiest state with kMolecules molecules.
-std::unique_ptr<gas::MainWindow> busyWindow(const char* program) {
+// Ends the program when the window asks.
+class QuittingHost final : public gas::ProgramHost {
+ public:
+  void endProgram() override { QApplication::quit(); }
+};
+
+// The window loaded and driven into its busiest state with kMolecules molecules, sounds silent.
+std::unique_ptr<gas::MainWindow> busyWindow(const char* program, gas::ProgramHost& host) {
+  gas::Platform platform;
+  platform.host = &host;
+  platform.textMeasure = &gas::qtTextMeasure();
+  const std::string count = std::to_string(kMolecules);
   if (std::strcmp(program, "brisken") == 0) {
-    auto form = std::make_unique<brisken::BriskenWindow>();
+    auto form = std::make_unique<brisken::BriskenWindow>(platform);
     form->load();
-    form->txtN->setText(QString::number(kMolecules));
-    form->btnStart->click();
-    form->btnPause->click();
+    form->txtN.edit(count);
+    form->btnStart.click();
+    form->btnPause.click();
     return form;
   }
   if (std::strcmp(program, "corvale") == 0) {
-    auto form = std::make_unique<corvale::CorvaleWindow>();
+    auto form = std::make_unique<corvale::CorvaleWindow>(platform);
     form->load();
-    form->txtN->setText(QString::number(kMolecules));
-    form->optOn->setChecked(true);
-    form->btnStart->click();
+    form->txtN.edit(count);
+    form->optOn.click();
+    form->btnStart.click();
     return form;
   }
-  auto form = std::make_unique<lunsett::LunsettWindow>();
+  auto form = std::make_unique<lunsett::LunsettWindow>(platform);
   form->load();
-  form->txtN->setText(QString::number(kMolecules));
-  form->btnStart->click();
-  form->btnBreak->click();
+  form->txtN.edit(count);
+  form->btnStart.click();
+  form->btnBreak.click();
   return form;
 }
 
@@ -67,8 +79,11 @@ int main(int argc, char** argv) {
     return 2;
   }
   gas::installFontSubstitutions();
-  gas::setSoundsMuted(true);
-  const std::unique_ptr<gas::MainWindow> form = busyWindow(program);
+  gas::adoptPlatformColours();
+  QuittingHost host;
+  const std::unique_ptr<gas::MainWindow> form = busyWindow(program, host);
+  gas::MainWindowWidget window(*form);
+  window.show();
 
   double cpuAtStart = 0;
   double wallAtStart = 0;
@@ -88,6 +103,5 @@ int main(int argc, char** argv) {
                 form->gas().vp != 0 ? "true" : "false", qPrintable(QGuiApplication::platformName()));
     form->endProgram();
   });
-  QObject::connect(form.get(), &gas::MainWindow::programEnded, &app, &QApplication::quit);
   return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <locale>
 #include <sstream>
@@ -28,6 +29,20 @@ int takeDigits(std::string_view text, std::size_t& at, std::string& out) {
     ++count;
   }
   return count;
+}
+
+// The power of ten of a number's first significant digit: 2 for "123.4", -3 for "0.0012e0", 402 for "1e400".
+long decimalExponent(std::string_view number) {
+  long exponent = 0;
+  if (const std::size_t e = number.find('e'); e != std::string_view::npos) {
+    exponent = std::strtol(std::string(number.substr(e + 1)).c_str(), nullptr, 10);
+    number = number.substr(0, e);
+  }
+  const std::size_t point = std::min(number.find('.'), number.size());
+  const std::size_t first = number.find_first_of("123456789");
+  if (first == std::string_view::npos) return exponent;
+  const long position = first < point ? static_cast<long>(point - first) - 1 : -static_cast<long>(first - point);
+  return exponent + position;
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -98,7 +113,11 @@ double leadingNumber(std::string_view text) {
     if (expAt < compact.size() && (compact[expAt] == '+' || compact[expAt] == '-')) exponent += compact[expAt++];
     if (takeDigits(compact, expAt, exponent) > 0) number += exponent;
   }
-  return decimalValue(number).value_or(0.0);
+  // A number too large for a double reads as infinite and one too small as 0, as the platforms' readers give
+  // them.
+  if (const std::optional<double> value = decimalValue(number)) return *value;
+  if (decimalExponent(number) < 0) return 0.0;
+  return number.front() == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
 }
 
 std::optional<double> wholeTextNumber(std::string_view text) {

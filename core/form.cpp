@@ -4,8 +4,8 @@
 
 namespace gas {
 
-Form::Form(std::string name, int clientWidth, int clientHeight)
-    : name_(std::move(name)), clientWidth_(clientWidth), clientHeight_(clientHeight) {}
+Form::Form(std::string name, int clientWidth, int clientHeight, const TextMeasure* measure)
+    : name_(std::move(name)), clientWidth_(clientWidth), clientHeight_(clientHeight), textMeasure_(measure) {}
 
 Control& Form::addControl(std::string name, ControlKind kind, Control* parent) {
   controls_.push_back(std::make_unique<Control>(*this, std::move(name), kind, parent));
@@ -14,6 +14,7 @@ Control& Form::addControl(std::string name, ControlKind kind, Control* parent) {
 
 PictureBoxControl& Form::addPictureBox(std::string name, PictureBox::Border border) {
   auto box = std::make_unique<PictureBoxControl>(*this, std::move(name), border);
+  box->box().drawing().measureWith(textMeasure_);
   PictureBoxControl& added = *box;
   controls_.push_back(std::move(box));
   return added;

@@ -21,7 +21,8 @@ class FormView {
 // order and which control has the keyboard focus. The front end builds the window's widgets from it.
 class Form {
  public:
-  Form(std::string name, int clientWidth, int clientHeight);
+  // measure: how the form's picture boxes measure their texts (none: by the surface a front end attaches).
+  Form(std::string name, int clientWidth, int clientHeight, const TextMeasure* measure = nullptr);
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
   virtual ~Form() = default;
@@ -32,6 +33,9 @@ class Form {
   // The face and size the window's own texts are set in, where a control names none.
   const Font& font() const { return font_; }
   void setFont(const Font& font) { font_ = font; }
+  // The name the platform shows for the window (title bar, taskbar, window switcher, a page's tab).
+  const std::string& title() const { return title_; }
+  void setTitle(std::string_view title) { title_ = title; }
   // The window opens in the middle of the screen rather than where the platform puts it.
   bool centredOnScreen() const { return centred_; }
   void setCentredOnScreen(bool on) { centred_ = on; }
@@ -59,10 +63,13 @@ class Form {
   int clientWidth_;
   int clientHeight_;
   Font font_;
+  std::string title_;
   bool centred_ = false;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Control*> tabOrder_;
   Control* focused_ = nullptr;
+  // The platform's measure, so that texts are placed alike whether or not a front end shows a box yet.
+  const TextMeasure* textMeasure_ = nullptr;
   FormView* view_ = nullptr;
 };
 

@@ -59,9 +59,21 @@ HistogramPanel::HistogramPanel(const HistogramVariant& variant, std::vector<Pict
                                Colour background, HistogramHooks hooks)
     : variant_(variant), panels_(std::move(panels)), background_(background), hooks_(std::move(hooks)) {}
 
-void HistogramPanel::request() { state_ = State::Requested; }
+void HistogramPanel::request() {
+  if (state_ != State::Idle && state_ != State::Requested) interrupted_ = Interrupted{storedPanel_, state_, step_};
+  state_ = State::Requested;
+}
+
+void HistogramPanel::finishInterrupted(const Interrupted& display, const HistogramInput& input) {
+  storedPanel_ = display.panel;
+  state_ = display.state;
+  step_ = display.step;
+  while (state_ != State::Idle) step(display.panel, input);
+  state_ = State::Requested;
+}
 
 void HistogramPanel::reset() {
+  interrupted_.reset();
   state_ = State::Idle;
   step_ = 0;
   shown_ = false;
@@ -222,6 +234,13 @@ void HistogramPanel::finishCurve(PictureBox& panel, const Frame& frame) {
 
 void HistogramPanel::step(int z, const HistogramInput& input) {
   if (panels_.empty()) return;
+  if (state_ == State::Requested && interrupted_) {
+    const Interrupted display = *interrupted_;
+    interrupted_.reset();
+    // A display cut short in another panel is first finished whole, curve included, so that no panel is
+    // left half drawn; in its own panel the new display simply takes its place.
+    if (display.panel != z) finishInterrupted(display, input);
+  }
   prepareCall(panelFor(z));
   if (state_ == State::Requested) storedPanel_ = z;
   PictureBox& panel = panelFor(storedPanel_);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ class HistogramPanel {
   HistogramPanel(const HistogramVariant& variant, std::vector<PictureBox*> panels, Colour background,
                  HistogramHooks hooks);
 
-  // A display is wanted: it starts at the next step, from the beginning even if one is under way.
+  // A display is wanted: it starts at the next step, from the beginning even if one is under way in the same
+  // panel; one under way in another panel is finished first.
   void request();
   // One step of the display: counting and clearing panel z when requested, then a bar, the labels or a
   // curve segment; nothing when idle.
@@ -77,6 +79,13 @@ class HistogramPanel {
   // the y bar drawn over the x bar.
   enum class ComponentBars { Stacked, Overlaid };
 
+  // A display that a request cut short: the panel it was drawn in, and how far it had come.
+  struct Interrupted {
+    int panel;
+    State state;
+    int step;
+  };
+  void finishInterrupted(const Interrupted& display, const HistogramInput& input);
   PictureBox& panelFor(int z) const;
   void prepareCall(PictureBox& panel) const;
   Frame frameOf(PictureBox& panel) const;
@@ -96,6 +105,7 @@ class HistogramPanel {
   Colour background_;
   HistogramHooks hooks_;
   State state_ = State::Idle;
+  std::optional<Interrupted> interrupted_;
   int step_ = 0;
   int storedPanel_ = 1;
   bool shown_ = false;

@@ -31,13 +31,14 @@ bool endsProgram(int character) { return character == kCharCtrlZ || character ==
 }  // namespace
 
 MainWindow::MainWindow(std::string formName, const ProgramVariant& v, const WindowRules& rules, Platform platform)
-    : Form(std::move(formName), kClientWidth, kClientHeight),
+    : Form(std::move(formName), kClientWidth, kClientHeight, withDefaults(platform).textMeasure),
       txtN(addControl("txtN", ControlKind::TextBox)),
       hsbN(addControl("hsbN", ControlKind::ScrollBar)),
       btnStart(addControl("btnStart", ControlKind::Button)),
       btnEnd(addControl("btnEnd", ControlKind::Button)),
       cmdSpeed(addControl("cmdSpeed", ControlKind::Button)),
       platform_(withDefaults(std::move(platform))),
+      speedDialog_(platform_.textMeasure),
       gas_(v),
       loop_(v, gas_),
       variant_(v),

@@ -85,6 +85,7 @@ class MainWindow : public Form {
   void attachView(MainWindowView* view);
 
   const ProgramVariant& variant() const { return variant_; }
+  const WindowRules& rules() const { return rules_; }
   const GasState& gas() const { return gas_; }
   const RunLoop& loop() const { return loop_; }
   FrameClock& frameClock() { return frameClock_; }

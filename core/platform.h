@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/sound.h"
+#include "core/surface.h"
 
 namespace gas {
 
@@ -50,6 +51,7 @@ struct Platform {
   SettingsStore* settings = nullptr;
   AddressOpener* opener = nullptr;
   ProgramHost* host = nullptr;
+  const TextMeasure* textMeasure = nullptr;  // how the platform sets text
   std::function<double()> wallClock;  // seconds, from any origin; none: a monotonic clock
   std::string sourcesAddress;         // where the project's source files can be had on this platform
 };

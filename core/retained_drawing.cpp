@@ -9,6 +9,26 @@ namespace {
 
 // A disc's outline and the smoothing of lines and glyphs may reach a little past their geometry.
 constexpr int kEdgeMargin = 1;
+// The side of a square of the grid that indexes the record, in pixels: a little over a molecule's bounds.
+constexpr int kGridSquare = 32;
+// An operation over more squares than this is listed beside the grid rather than in each of its squares.
+constexpr long kMostSquaresIndexed = 16;
+
+long squaresOf(const PixelCells& cells);
+
+long long squareKey(int column, int row) {
+  constexpr long long kSpan = 1 << 20;
+  return (static_cast<long long>(column) + kSpan / 2) * kSpan + (row + kSpan / 2);
+}
+
+int squareOf(int pixel) { return pixel >= 0 ? pixel / kGridSquare : -((-pixel + kGridSquare - 1) / kGridSquare); }
+
+long squaresOf(const PixelCells& cells) {
+  if (cells.empty()) return 0;
+  return static_cast<long>(squareOf(cells.right() - 1) - squareOf(cells.left) + 1) *
+         (squareOf(cells.bottom() - 1) - squareOf(cells.top) + 1);
+}
+
 // The record is swept for erasing discs that cover nothing any more whenever it has grown by this much.
 constexpr std::size_t kSweepGrowth = 64;
 
@@ -71,6 +91,8 @@ void RetainedDrawing::clear(Colour background) {
   background_ = background;
   operations_.clear();
   discAt_.clear();
+  grid_.clear();
+  large_.clear();
   forgotten_ = 0;
   sizeAfterSweep_ = 0;
   if (surface_) surface_->clear(background);
@@ -81,7 +103,7 @@ void RetainedDrawing::fillCells(PixelCells cells, Colour colour) {
   if (cells.empty()) return;
   forgetCovered(cells);
   // Background on background changes nothing.
-  if (colour == background_ && !anythingUnder(cells)) return;
+  if (colour == background_ && !inkUnder(cells, operations_.size())) return;
   Operation fill(Kind::Fill, cells);
   fill.colour = colour;
   keep(std::move(fill));
@@ -113,7 +135,7 @@ void RetainedDrawing::discs(std::span<const Disc> discs, int radius) {
     if (const auto same = discAt_.find(key); same != discAt_.end()) forget(same->second);
     const PixelCells bounds = discBounds(disc, radius);
     const bool erasing = disc.fill == background_ && disc.outline == background_;
-    if (erasing && !anythingUnder(bounds)) continue;
+    if (erasing && !inkUnder(bounds, operations_.size())) continue;
     Operation drawn(Kind::Disc, bounds);
     drawn.colour = disc.fill;
     drawn.outline = disc.outline;
@@ -137,19 +159,55 @@ void RetainedDrawing::text(PixelPoint baseline, std::string_view text, const Fon
 }
 
 double RetainedDrawing::textAdvance(std::string_view text, const Font& font) const {
-  if (surface_) return surface_->textAdvance(text, font);
-  return unattachedMeasurer_ ? unattachedMeasurer_->textAdvance(text, font) : 0.0;
+  if (measure_) return measure_->textAdvance(text, font);
+  return surface_ ? surface_->textAdvance(text, font) : 0.0;
 }
 
 TextCell RetainedDrawing::textCell(const Font& font) const {
+  if (measure_) return measure_->textCell(font);
   if (surface_) return surface_->textCell(font);
-  if (unattachedMeasurer_) return unattachedMeasurer_->textCell(font);
   const double pixels = pixelSizeAt96Dpi(font.points);
   return {pixels, pixels};
 }
 
+void RetainedDrawing::index(std::size_t position) {
+  const PixelCells& b = operations_[position].bounds;
+  if (squaresOf(b) > kMostSquaresIndexed) {
+    large_.push_back(position);
+    return;
+  }
+  for (int column = squareOf(b.left); column <= squareOf(b.right() - 1); ++column) {
+    for (int row = squareOf(b.top); row <= squareOf(b.bottom() - 1); ++row) grid_[squareKey(column, row)].push_back(position);
+  }
+}
+
+template <class Visit>
+void RetainedDrawing::forEachNear(const PixelCells& cells, Visit visit) const {
+  if (cells.empty()) return;
+  // Over a large place the record itself is quicker to go through than the grid's squares.
+  if (squaresOf(cells) > static_cast<long>(operations_.size())) {
+    for (std::size_t position = 0; position < operations_.size(); ++position) {
+      if (visit(position)) return;
+    }
+    return;
+  }
+  for (const std::size_t position : large_) {
+    if (visit(position)) return;
+  }
+  for (int column = squareOf(cells.left); column <= squareOf(cells.right() - 1); ++column) {
+    for (int row = squareOf(cells.top); row <= squareOf(cells.bottom() - 1); ++row) {
+      const auto square = grid_.find(squareKey(column, row));
+      if (square == grid_.end()) continue;
+      for (const std::size_t position : square->second) {
+        if (visit(position)) return;
+      }
+    }
+  }
+}
+
 void RetainedDrawing::keep(Operation operation) {
   operations_.push_back(std::move(operation));
+  index(operations_.size() - 1);
   if (size() > 2 * sizeAfterSweep_ + kSweepGrowth) {
     forgetHiddenBackground();
     sizeAfterSweep_ = size();
@@ -165,21 +223,25 @@ bool RetainedDrawing::paintsBackground(const Operation& op) const {
 void RetainedDrawing::forgetHiddenBackground() {
   for (std::size_t i = 0; i < operations_.size(); ++i) {
     const Operation& op = operations_[i];
-    if (!op.live || !paintsBackground(op)) continue;
-    const auto under = [&op](const Operation& earlier) { return earlier.live && earlier.bounds.intersects(op.bounds); };
-    if (std::none_of(operations_.begin(), operations_.begin() + static_cast<std::ptrdiff_t>(i), under)) forget(i);
+    if (op.live && paintsBackground(op) && !inkUnder(op.bounds, i)) forget(i);
   }
 }
 
 void RetainedDrawing::forgetCovered(const PixelCells& cells) {
-  for (std::size_t i = 0; i < operations_.size(); ++i) {
+  forEachNear(cells, [&](std::size_t i) {
     if (operations_[i].live && cells.contains(operations_[i].bounds)) forget(i);
-  }
+    return false;
+  });
 }
 
-bool RetainedDrawing::anythingUnder(const PixelCells& cells) const {
-  return std::any_of(operations_.begin(), operations_.end(),
-                     [&cells](const Operation& op) { return op.live && op.bounds.intersects(cells); });
+bool RetainedDrawing::inkUnder(const PixelCells& cells, std::size_t end) const {
+  bool found = false;
+  forEachNear(cells, [&](std::size_t i) {
+    const Operation& op = operations_[i];
+    found = i < end && op.live && !paintsBackground(op) && op.bounds.intersects(cells);
+    return found;
+  });
+  return found;
 }
 
 void RetainedDrawing::forget(std::size_t index) {
@@ -210,6 +272,9 @@ void RetainedDrawing::compactWhenSparse() {
   }
   operations_ = std::move(live);
   forgotten_ = 0;
+  grid_.clear();
+  large_.clear();
+  for (std::size_t i = 0; i < operations_.size(); ++i) index(i);
 }
 
 }  // namespace gas

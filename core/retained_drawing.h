@@ -19,9 +19,8 @@ class RetainedDrawing final : public Surface {
  public:
   // Passes every operation on to the surface from now on (none: only kept).
   void attach(Surface* surface) { surface_ = surface; }
-  // Where text is measured while no surface is attached (a window draws text while it is built, before its
-  // front end attaches): a front end sets it once, before it builds a window; none: text measures nothing.
-  static void measureUnattachedWith(const Surface* measurer) { unattachedMeasurer_ = measurer; }
+  // How texts are measured, whether or not a surface is attached yet; none: by the attached surface.
+  void measureWith(const TextMeasure* measure) { measure_ = measure; }
   Surface* attached() const { return surface_; }
 
   // Draws everything kept on the surface, from its clear on.
@@ -56,23 +55,38 @@ class RetainedDrawing final : public Surface {
   void keep(Operation operation);
   // Forgets the live operations whose bounds the cells wholly cover.
   void forgetCovered(const PixelCells& cells);
-  bool anythingUnder(const PixelCells& cells) const;
+  // Whether any live operation among the first `end` paints other than the background within the cells.
+  // Background painters do not count: whatever they cover shows the background, so a later one adds
+  // nothing there.
+  bool inkUnder(const PixelCells& cells, std::size_t end) const;
+  // Puts the operation at index into the squares its bounds touch.
+  void index(std::size_t position);
+  // Calls visit(index) for every operation whose square touches the cells; an operation may come more than
+  // once, and a forgotten one may come too.
+  template <class Visit>
+  void forEachNear(const PixelCells& cells, Visit visit) const;
   void forget(std::size_t index);
-  // Forgets the background-coloured operations that no longer cover anything: an erasing disc kept
+  // Forgets the background-coloured operations that no longer cover any ink: an erasing disc kept
   // because it bit into a molecule that has been erased since.
   void forgetHiddenBackground();
   bool paintsBackground(const Operation& op) const;
   void compactWhenSparse();
   static long long discKey(int x, int y, int radius);
 
-  static inline const Surface* unattachedMeasurer_ = nullptr;
   Surface* surface_ = nullptr;
+  const TextMeasure* measure_ = nullptr;
   Colour background_{255, 255, 255};
   std::vector<Operation> operations_;
   std::size_t forgotten_ = 0;
   std::size_t sizeAfterSweep_ = 0;
   // The live discs by centre and radius: a disc drawn again at the same place covers the old one exactly.
   std::unordered_map<long long, std::size_t> discAt_;
+  // The operations by the squares of a coarse grid that their bounds touch, so that what lies under a place
+  // is found without going through the whole record. Entries of forgotten operations stay until the record
+  // is compacted.
+  std::unordered_map<long long, std::vector<std::size_t>> grid_;
+  // Operations over many squares (a cleared region, a long line) are listed once, beside the grid.
+  std::vector<std::size_t> large_;
 };
 
 }  // namespace gas

@@ -54,8 +54,8 @@ Control& endLabel(Form& form, const char* name, std::string_view caption, const 
 
 }  // namespace
 
-SpeedDialog::SpeedDialog()
-    : Form("frmSpeed", kClient.width, kClient.height),
+SpeedDialog::SpeedDialog(const TextMeasure* measure)
+    : Form("frmSpeed", kClient.width, kClient.height, measure),
       surface(addPictureBox("surface", PictureBox::Border::None)),
       hsbSpeed(addControl("hsbSpeed", ControlKind::ScrollBar)),
       lblSpeedValue(addControl("lblSpeedValue", ControlKind::Label)),
@@ -93,7 +93,7 @@ void SpeedDialog::drawInstructions() {
 
 void SpeedDialog::open(double currentFactor) {
   open_ = true;
-  takeCaption(numberText(currentFactor));
+  setShownFactor(numberText(currentFactor));
   hsbSpeed.setFocus();
 }
 
@@ -105,7 +105,7 @@ void SpeedDialog::showFactorAt(int position) {
 
 void SpeedDialog::thumbDragged(int position) { showFactorAt(position); }
 
-void SpeedDialog::takeCaption(const std::string& caption) {
+void SpeedDialog::setShownFactor(const std::string& caption) {
   lblSpeedValue.setCaption(caption);
   int position = hsbSpeed.value();
   const std::optional<double> shown = leadingDecimal(caption);

@@ -17,7 +17,7 @@ class SpeedDialog final : public Form {
  public:
   static constexpr const char* kTitle = "描画スピードの調整";
 
-  SpeedDialog();
+  explicit SpeedDialog(const TextMeasure* measure = nullptr);
 
   // Opens the dialog set to the current factor.
   void open(double currentFactor);
@@ -26,6 +26,10 @@ class SpeedDialog final : public Form {
   // thumb was moved; nothing when it closes with the thumb where the caller's factor put it, since the shown
   // value is then only that factor rounded to the bar's positions.
   std::optional<double> close();
+
+  // The factor shown, set from outside: the scroll bar moves to the nearest position, which becomes the one
+  // the dialog was opened at.
+  void setShownFactor(const std::string& caption);
 
   // The thumb is being dragged to this position: the caption follows it; the bar's value changes only when
   // the thumb is released.
@@ -42,9 +46,6 @@ class SpeedDialog final : public Form {
 
  private:
   void showFactorAt(int position);
-  // The caption was set from outside: the scroll bar moves to the nearest position, which becomes the one
-  // the dialog was opened at.
-  void takeCaption(const std::string& caption);
   void drawInstructions();
 
   bool open_ = false;

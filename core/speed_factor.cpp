@@ -68,11 +68,19 @@ std::optional<double> parseSpeedFactor(std::string_view stored) {
 
 std::string speedFactorText(double factor) {
   constexpr int kEnoughDigitsForAnyDouble = 17;
-  for (int digits = 1; digits < kEnoughDigitsForAnyDouble; ++digits) {
-    const std::string text = formatted(factor, digits);
-    if (decimalValue(text) == factor) return text + "\r\n";
+  int digits = 1;
+  while (digits < kEnoughDigitsForAnyDouble && decimalValue(formatted(factor, digits)) != factor) ++digits;
+  // Written out without an exponent where that stays short: 10 as "10", not "1e+01".
+  constexpr int kLowestPlainExponent = -4;
+  constexpr int kHighestPlainExponent = 16;
+  const int exponent = factor == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::fabs(factor))));
+  if (!std::isfinite(factor) || exponent < kLowestPlainExponent || exponent > kHighestPlainExponent) {
+    return formatted(factor, digits) + "\r\n";
   }
-  return formatted(factor, kEnoughDigitsForAnyDouble) + "\r\n";
+  const int decimals = std::max(0, digits - 1 - exponent);
+  std::array<char, 64> buffer{};
+  const int length = std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals, factor);
+  return std::string(buffer.data(), static_cast<std::size_t>(std::clamp<int>(length, 0, buffer.size() - 1))) + "\r\n";
 }
 
 std::string numberText(double value) {

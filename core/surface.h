@@ -41,11 +41,21 @@ struct Disc {
   Colour outline;
 };
 
+// How the platform sets text: the programs place their texts from these measures, so the same face must draw
+// them.
+class TextMeasure {
+ public:
+  virtual ~TextMeasure() = default;
+  // How far the text advances in the font, in pixels.
+  virtual double textAdvance(std::string_view text, const Font& font) const = 0;
+  // The font's text cell as the platform's face sets it.
+  virtual TextCell textCell(const Font& font) const = 0;
+};
+
 // What a front end draws on: the interior of one picture box, in its logical pixels. Every call carries its
 // own colour and font; the surface keeps no pen. A front end draws at whatever resolution its screen has.
-class Surface {
+class Surface : public TextMeasure {
  public:
-  virtual ~Surface() = default;
 
   virtual void clear(Colour background) = 0;
   virtual void fillCells(PixelCells cells, Colour colour) = 0;
@@ -59,11 +69,6 @@ class Surface {
   virtual void discs(std::span<const Disc> discs, int radius) = 0;
   // The text in the font, its baseline's left end at the point.
   virtual void text(PixelPoint baseline, std::string_view text, const Font& font, Colour colour) = 0;
-
-  // How far the text advances in the font, in pixels.
-  virtual double textAdvance(std::string_view text, const Font& font) const = 0;
-  // The font's text cell as the front end's face sets it.
-  virtual TextCell textCell(const Font& font) const = 0;
 };
 
 }  // namespace gas

@@ -16,6 +16,12 @@ void TextPanel::PrintLine(double y, std::string_view text) {
   PrintText(x, y, text);
 }
 
+void TextPanel::ReplaceLine(double y, std::string_view text) {
+  const double height = std::max(box_.TextHeight(text), box_.TextHeight(this->text(y)));
+  FillBox(0, y, box_.ScaleWidth(), y + height, box_.BackColor());
+  PrintLine(y, text);
+}
+
 void TextPanel::PrintLines(double firstLine, std::span<const std::string_view> lines) {
   double y = firstLine;
   for (const std::string_view line : lines) PrintLine(y++, line);

@@ -32,6 +32,8 @@ class TextPanel {
   void PrintLine(double y, std::string_view text);
   // Prints the lines one under another, the first on line firstLine.
   void PrintLines(double firstLine, std::span<const std::string_view> lines);
+  // Line y, from the left margin to the panel's right edge, wiped and printed anew with the text.
+  void ReplaceLine(double y, std::string_view text);
   // Prints at (x, y); x comes back just right of the text. The text's cell is wiped first, so that the same
   // text printed again leaves the same pixels instead of growing bolder.
   void PrintText(double& x, double y, std::string_view text);

@@ -12,7 +12,7 @@ inline constexpr gas::WindowRules kWindowRules{
     .escapeEndsDuringRealRun = false,
     .enterStarts = false,
     .enterPressesFocusedButton = false,
-    .countLockedDuringRealRun = false,
+    .countLockedDuringRealRun = true,
     .caretAfterEveryKey = std::nullopt,
     .speedDialogAnchor = gas::DialogAnchor::Screen,
     .refusalSound = gas::Sound::Beep,

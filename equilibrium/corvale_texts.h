@@ -5,6 +5,9 @@
 
 namespace corvale::texts {
 
+// The program's name as its desktop entry gives it, for the window's title.
+inline constexpr std::string_view kWindowTitle = "Corvale — 気体の平衡状態への接近";
+
 inline constexpr std::string_view kStart = "開 始";
 inline constexpr std::string_view kEnd = "終 了";
 inline constexpr std::string_view kPause = "一時停止";

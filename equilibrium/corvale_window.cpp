@@ -23,6 +23,8 @@ constexpr gas::Colour kBlack{0, 0, 0};
 
 // The range message goes on the line below the instructions.
 constexpr double kRangeLine = 4;
+// The synopsis line that names the molecule count.
+constexpr double kCountLine = 1;
 
 gas::Font controlFont() { return gas::meiryo(points::control); }
 
@@ -45,6 +47,8 @@ CorvaleWindow::CorvaleWindow(gas::Platform platform)
                   .beforeLabels = {},
                   .volumeChanged = {}}) {
   setFont(gas::meiryo(points::form));
+  setTitle(texts::kWindowTitle);
+  setCentredOnScreen(true);
   Auto.setCaption(texts::kAutomaticDisplay);
   optOn.setCaption(texts::kOn);
   optOff.setCaption(texts::kOff);
@@ -69,7 +73,6 @@ void CorvaleWindow::placeControls() {
   gas::placePanel(picC, layout::picC, points::synopsis, true);
   gas::placePanel(picB, layout::picB, points::moleculeBox, true, kMoleculeBoxBack, kMoleculeBoxFore);
   gas::placePanel(picM, layout::picM, points::control, false);
-  btnDsp.hide();
   drawLegend(picM.box());
 
   hsbN.place(layout::hsbN);
@@ -112,8 +115,15 @@ void CorvaleWindow::load() {
 }
 
 void CorvaleWindow::placeMolecules(int count) {
+  const bool countChanges = count != gas().N;
   startNewRun(box_, count);
   display_.drawn.forget();
+  // The synopsis names the molecules actually in the box.
+  if (countChanges) picCText.ReplaceLine(kCountLine, countLine());
+}
+
+std::string CorvaleWindow::countLine() const {
+  return std::string(texts::kCountBefore) + std::to_string(gas().N) + std::string(texts::kCountAfter);
 }
 
 void CorvaleWindow::prepareRun() {
@@ -152,7 +162,7 @@ void CorvaleWindow::showSynopsis() {
   box.setFontSize(size);
   box.setForeColor(gas::buttonTextColour());
 
-  picCText.PrintLine(1, std::string(texts::kCountBefore) + std::to_string(gas().N) + std::string(texts::kCountAfter));
+  picCText.PrintLine(kCountLine, countLine());
 
   x = 0;
   picCText.PrintText(x, 2, texts::kSameSpeed);

@@ -77,6 +77,7 @@ class CorvaleWindow final : public gas::MainWindow {
   void showMolecules() override;
   // Molecules placed anew for a count chosen before the run.
   void placeMolecules(int count);
+  std::string countLine() const;
   gas::HistogramInput histogramInput() const;
 
   RunState runState_ = RunState::Loaded;

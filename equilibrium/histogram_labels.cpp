@@ -10,8 +10,7 @@ std::string meanCollisionText(std::int64_t pairCollisions, int N) {
 }
 
 std::vector<std::string> histogramLabel(int z, std::int64_t pairCollisions, int N) {
-  if (z == 1) return {std::string(texts::kInitial), std::string(texts::kSpeedDistribution)};
-  if (pairCollisions == 0) return {};
+  if (z == 1 || pairCollisions == 0) return {std::string(texts::kInitial), std::string(texts::kSpeedDistribution)};
   return {std::string(texts::kMeanCollisions),
           std::string(texts::kMeanCollisionsIndent) + meanCollisionText(pairCollisions, N)};
 }

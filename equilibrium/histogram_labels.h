@@ -12,7 +12,7 @@ namespace corvale {
 std::string meanCollisionText(std::int64_t pairCollisions, int N);
 
 // The histogram's label: the initial distribution is named so; a current one shows the mean collision
-// count, and nothing before the first pair collision.
+// count. Before the first pair collision the distribution shown is still the initial one, and keeps its name.
 std::vector<std::string> histogramLabel(int z, std::int64_t pairCollisions, int N);
 
 }  // namespace corvale

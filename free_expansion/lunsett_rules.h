@@ -12,7 +12,7 @@ inline constexpr gas::WindowRules kWindowRules{
     .escapeEndsDuringRealRun = true,
     .enterStarts = false,
     .enterPressesFocusedButton = false,
-    .countLockedDuringRealRun = false,
+    .countLockedDuringRealRun = true,
     .caretAfterEveryKey = std::nullopt,
     .speedDialogAnchor = gas::DialogAnchor::Window,
     .refusalSound = gas::Sound::Beep,

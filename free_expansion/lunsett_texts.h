@@ -5,6 +5,9 @@
 
 namespace lunsett::texts {
 
+// The program's name as its desktop entry gives it, for the window's title.
+inline constexpr std::string_view kWindowTitle = "Lunsett — 気体の自由膨張";
+
 inline constexpr std::string_view kStart = "開 始";
 inline constexpr std::string_view kEnd = "終 了";
 inline constexpr std::string_view kBreakWall = "壁を壊す";

@@ -36,6 +36,8 @@ LunsettWindow::LunsettWindow(gas::Platform platform)
       lblClickMouse(gas::addLabel(*this, "lblClickMouse", texts::kClickMouse, layout::lblClickMouse,
                                   gas::meiryo(points::hint))) {
   setFont(gas::meiryo(points::form));
+  setTitle(texts::kWindowTitle);
+  setCentredOnScreen(true);
   placeControls();
 
   // The graph gets a segment at every redraw; the molecules are drawn once a tick, for the last redraw of

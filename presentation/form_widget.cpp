@@ -12,13 +12,12 @@
 #include "presentation/fonts.h"
 #include "presentation/picture_box_widget.h"
 #include "presentation/qt_text.h"
+#include "presentation/text_measure.h"
 #include "presentation/window_kit.h"
 
 namespace gas {
 
 namespace {
-
-QFont qtFont(const Font& font) { return makeFont(QString::fromStdString(font.face), font.points, font.bold, font.italic); }
 
 // Showing a core change must not come back as the user's action.
 class ShowingCoreChange {
@@ -42,10 +41,14 @@ FormWidget::FormWidget(Form& form, QWidget* parent) : QWidget(parent), form_(for
   for (const auto& control : form.controls()) build(*control);
   applyTabOrder();
   form.attach(this);
-  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
 }
 
-FormWidget::~FormWidget() { form_.attach(nullptr); }
+FormWidget::~FormWidget() {
+  // The widgets go after this: the focus moving away from them as they go is no longer the form's business.
+  disconnect(focusWatch_);
+  form_.attach(nullptr);
+}
 
 QWidget* FormWidget::widgetFor(const Control& control) const {
   const auto it = widgets_.find(&control);

@@ -39,6 +39,7 @@ class FormWidget : public QWidget, public FormView {
 
   Form& form_;
   std::map<const Control*, QWidget*> widgets_;
+  QMetaObject::Connection focusWatch_;
   // While the core's change is being shown, the widgets' own signals of it are not passed back.
   bool showingCoreChange_ = false;
 };

@@ -5,21 +5,15 @@
 #include <vector>
 
 #include "presentation/disc_stamp.h"
-#include "presentation/fonts.h"
+#include "presentation/qt_text.h"
+#include "presentation/text_measure.h"
 
 namespace gas {
 
 namespace {
 
-QColor qtColour(Colour c) { return QColor(c.r, c.g, c.b); }
-
 QRect qtRect(PixelCells cells) { return QRect(cells.left, cells.top, cells.width, cells.height); }
 
-QFont qtFont(const Font& font) {
-  return makeFont(QString::fromStdString(font.face), font.points, font.bold, font.italic);
-}
-
-QString qtText(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 }  // namespace
 
@@ -87,12 +81,9 @@ void ImageSurface::text(PixelPoint baseline, std::string_view text, const Font& 
 }
 
 double ImageSurface::textAdvance(std::string_view text, const Font& font) const {
-  return QFontMetricsF(qtFont(font)).horizontalAdvance(qtText(text));
+  return qtTextMeasure().textAdvance(text, font);
 }
 
-TextCell ImageSurface::textCell(const Font& font) const {
-  const QFontMetricsF metrics(qtFont(font));
-  return {metrics.ascent(), metrics.height()};
-}
+TextCell ImageSurface::textCell(const Font& font) const { return qtTextMeasure().textCell(font); }
 
 }  // namespace gas

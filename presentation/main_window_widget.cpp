@@ -65,6 +65,8 @@ bool MainWindowWidget::previewKeyPress(QObject* watched, QKeyEvent* event) {
   if (alreadyPreviewed(watched, event)) return false;
   previewedEvent_ = event;
   previewedReceiver_ = watched;
+  // The window's own focus, whether or not it is the active window: what a key is for.
+  if (Control* focused = controlOf(focusWidget())) window_.focusMoved(focused);
 
   bool discarded = window_.keyDown(platformKeyCode(*event));
   if (window_.ended()) return true;

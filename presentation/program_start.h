@@ -13,6 +13,7 @@
 #include "presentation/sounds.h"
 #include "presentation/source_address.h"
 #include "presentation/speed_setting.h"
+#include "presentation/text_measure.h"
 #include "presentation/web_page.h"
 #include "presentation/window_kit.h"
 
@@ -44,8 +45,12 @@ int runProgram(int argc, char** argv) {
                          .settings = &setting,
                          .opener = &opener,
                          .host = &host,
+                         .textMeasure = &qtTextMeasure(),
                          .wallClock = {},
                          .sourcesAddress = coreText(projectSourcesAddress())});
+  // The window's own title stays empty; the platform shows the application's display name instead, in the
+  // title bar, the taskbar and the window switcher alike.
+  QGuiApplication::setApplicationDisplayName(qtText(window.title()));
   MainWindowWidget widget(window);
   host.window = &widget;
   if (window.centredOnScreen()) {

@@ -9,6 +9,7 @@
 #include "adiabatic/brisken_window.h"
 #include "engine/piston.h"
 #include "presentation/sounds.h"
+#include "core/system_colours.h"
 #include "tests/support/picture_pixels.h"
 #include "tests/support/window_driver.h"
 
@@ -29,16 +30,12 @@ inline const char* stageName(Stage s) {
   return "";
 }
 
-// Brisken's window after start-up, in its demonstration run; GetSource's address is caught in `opened`.
+// Brisken's window after start-up, in its demonstration run; GetSource's address is caught by the recording
+// platform.
 class BriskenWindowTest : public gas::testing::WindowDriver<BriskenWindow> {
  protected:
   // Longer than a whole stroke of the piston takes (0.7 of its height at LY0 / 200 per time unit).
   static constexpr double kLongerThanAStroke = 200;
-
-  void SetUp() override {
-    WindowDriver::SetUp();
-    form->setWebPageOpener([this](const QString& address) { opened << address; });
-  }
 
   // Runs a frame at a time until the condition holds; fails when it has not after `limit` of simulated time.
   ::testing::AssertionResult runUntil(const std::function<bool()>& condition, double limit = kLongerThanAStroke) {
@@ -87,10 +84,9 @@ class BriskenWindowTest : public gas::testing::WindowDriver<BriskenWindow> {
 
   QColor moleculeCentreColour(int k) const {
     const QPoint centre = gas::testing::toPoint(moleculePixelCentre(gas(), k, form->display().piston_px_prev));
-    return gas::testing::pixelAt(*form->picB, centre.x(), centre.y());
+    return gas::testing::pixelAt(form->picB, centre.x(), centre.y());
   }
 
-  QStringList opened;
 };
 
 inline const QColor kMagenta{255, 0, 255};

@@ -19,26 +19,26 @@ class BriskenHistograms : public BriskenWindowTest {
     return seen;
   }
 
-  QStringList linesOf(const gas::TextPanel& panel) const {
-    QStringList lines;
-    for (const auto& [y, line] : panel.lines()) lines << line.text;
+  std::vector<std::string> linesOf(const gas::TextPanel& panel) const {
+    std::vector<std::string> lines;
+    for (const auto& [y, line] : panel.lines()) lines.push_back(line.text);
     return lines;
   }
 };
 
 TEST_F(BriskenHistograms, BeforeTheFirstPistonCommandDisplaysGoToTheStartPanel) {
   reach(Stage::RealRun);
-  const QImage before = form->picH1->image();
+  const QImage before = gas::testing::imageOf(form->picH1.box());
   click(form->btnDsp);
   EXPECT_EQ(form->histogram().state(), State::Requested);
   frames(1);
   EXPECT_EQ(form->histogram().storedPanel(), 1);
   const std::set<State> seen = finishDisplay();
   EXPECT_FALSE(seen.count(State::SecondCurve));
-  EXPECT_NE(form->picH1->image(), before);
+  EXPECT_NE(gas::testing::imageOf(form->picH1.box()), before);
   EXPECT_EQ(linesOf(form->picH2Text),
-            QStringList({QString::fromUtf8("[圧縮/膨張]ボタンを"), QString::fromUtf8("押すと，断熱圧縮を"),
-                         QString::fromUtf8("開始します。")}));
+            std::vector<std::string>({std::string("[圧縮/膨張]ボタンを"), std::string("押すと，断熱圧縮を"),
+                         std::string("開始します。")}));
   EXPECT_FALSE(form->currentDistributionShown());
 }
 
@@ -46,7 +46,7 @@ TEST_F(BriskenHistograms, TheFirstPressDrawsTheStartDistributionAndASecondPressD
   reach(Stage::RealRun);
   click(form->btnDsp);
   finishDisplay();
-  const QImage earlier = form->picH1->image();
+  const QImage earlier = gas::testing::imageOf(form->picH1.box());
 
   click(form->btnPause);
   EXPECT_FALSE(form->firstCommandPending());
@@ -56,29 +56,29 @@ TEST_F(BriskenHistograms, TheFirstPressDrawsTheStartDistributionAndASecondPressD
   finishDisplay();
   EXPECT_EQ(form->histogram().storedPanel(), 1);
   EXPECT_EQ(linesOf(form->picH2Text),
-            QStringList({QString::fromUtf8("現在の速度分布を"), QString::fromUtf8("ここに表示できます。")}));
-  const QImage start = form->picH1->image();
+            std::vector<std::string>({std::string("現在の速度分布を"), std::string("ここに表示できます。")}));
+  const QImage start = gas::testing::imageOf(form->picH1.box());
   EXPECT_NE(start, earlier) << "drawn again from the snapshots of this moment";
 
   click(form->btnPause);
   EXPECT_EQ(form->histogram().state(), State::Idle);
   frames(60);
   EXPECT_EQ(form->histogram().state(), State::Idle);
-  EXPECT_EQ(form->picH1->image(), start);
+  EXPECT_EQ(gas::testing::imageOf(form->picH1.box()), start);
 }
 
 TEST_F(BriskenHistograms, AfterTheFirstPistonCommandDisplaysGoToTheCurrentPanelWithASecondCurve) {
   reach(Stage::AtTheBottom);
-  const QImage start = form->picH1->image();
-  const QImage before = form->picH2->image();
+  const QImage start = gas::testing::imageOf(form->picH1.box());
+  const QImage before = gas::testing::imageOf(form->picH2.box());
   click(form->btnDsp);
   frames(1);
   EXPECT_EQ(form->histogram().storedPanel(), 2);
   const std::set<State> seen = finishDisplay();
   EXPECT_TRUE(seen.count(State::SecondCurve)) << "the volume differs from the start";
   EXPECT_GT(form->histogram().meanSquareSpeed(), 1.5) << "the compressed gas is hotter";
-  EXPECT_NE(form->picH2->image(), before);
-  EXPECT_EQ(form->picH1->image(), start) << "the start distribution stays beside it";
+  EXPECT_NE(gas::testing::imageOf(form->picH2.box()), before);
+  EXPECT_EQ(gas::testing::imageOf(form->picH1.box()), start) << "the start distribution stays beside it";
 }
 
 TEST_F(BriskenHistograms, BackAtTheTopTheCurrentDisplayHasOneCurve) {
@@ -108,7 +108,7 @@ TEST_P(BriskenPanelClick, RequestsADisplayWhileTheDistributionButtonIsShown) {
   click(GetParam().panel1 ? form->picH1 : form->picH2);
   EXPECT_EQ(form->histogram().state() == State::Requested, GetParam().requests);
   if (GetParam().requests) {
-    EXPECT_EQ(form->focusWidget(), form->btnDsp);
+    EXPECT_TRUE(form->btnDsp.hasFocus());
   }
 }
 

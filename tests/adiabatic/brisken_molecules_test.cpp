@@ -6,7 +6,9 @@
 #include <QPalette>
 
 #include "adiabatic/brisken_layout.h"
+#include "core/system_colours.h"
 #include "engine/piston.h"
+#include "presentation/qt_text.h"
 #include "tests/support/molecule_box_probe.h"
 
 namespace brisken {
@@ -80,10 +82,10 @@ class BriskenMoleculeBox : public ::testing::Test, public gas::testing::Molecule
   void SetUp() override {
     open(gas::variant(gas::Program::Brisken), kMoleculeBox, kBlack);
     state = MoleculeDisplayState{};
-    state.col_back = kBlack;
+    state.col_back = gas::coreColour(kBlack);
   }
-  QPoint centre(int k) const { return moleculePixelCentre(gas, k, state.piston_px); }
-  void redraw(bool demonstration = false) { showMolecules(picB, gas, state, demonstration); }
+  QPoint centre(int k) const { return gas::testing::toPoint(moleculePixelCentre(gas, k, state.piston_px)); }
+  void redraw(bool demonstration = false) { showMolecules(picB.box(), gas, state, demonstration); }
   MoleculeDisplayState state;
 };
 
@@ -129,11 +131,11 @@ TEST_F(BriskenMoleculeBox, RepaintsTheGasRegionAndTheFaceOfADescendingPiston) {
                {"compression by many rows", 80, 100, true},
                {"expansion", 100, 80, false},
                {"at rest", 90, 90, false}};
-  const QRgb face = QApplication::palette().color(QPalette::Button).rgb();
+  const QRgb face = gas::qtColour(gas::buttonFaceColour()).rgb();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
-    picB.box().Box(0, 0, size.width, size.height, kGrey, true);
+    picB.box().Box(0, 0, size.width, size.height, gas::coreColour(kGrey), true);
     gas.N = 0;
     state.piston_px_prev = c.previous;
     state.piston_px = c.current;

@@ -1,13 +1,31 @@
-#include <QSignalSpy>
 #include <cmath>
 
 #include "adiabatic/volume_percentage.h"
+#include "presentation/qt_text.h"
 #include "tests/adiabatic/brisken_fixture.h"
 
 namespace brisken::testing {
 namespace {
 
 using Message = ProgressMessages::Message;
+
+// Counts how often the front end would be told that a control's caption changed.
+class CaptionChanges final : public gas::FormView {
+ public:
+  CaptionChanges(gas::Form& form, const gas::Control& watched) : form_(form), watched_(watched) { form.attach(this); }
+  ~CaptionChanges() override { form_.attach(nullptr); }
+  CaptionChanges(const CaptionChanges&) = delete;
+  CaptionChanges& operator=(const CaptionChanges&) = delete;
+  void controlChanged(gas::Control& control, gas::ControlChange what) override {
+    if (&control == &watched_ && what == gas::ControlChange::Caption) ++count;
+  }
+  void focusRequested(gas::Control&) override {}
+  int count = 0;
+
+ private:
+  gas::Form& form_;
+  const gas::Control& watched_;
+};
 
 struct PercentageRow {
   const char* name;
@@ -18,7 +36,7 @@ struct PercentageRow {
 class VolumePercentage : public ::testing::TestWithParam<PercentageRow> {};
 
 TEST_P(VolumePercentage, ReadsAsTheLabelShowsIt) {
-  EXPECT_EQ(volumePercentageText(GetParam().LY, GetParam().LY0), QString::fromUtf8(GetParam().text));
+  EXPECT_EQ(volumePercentageText(GetParam().LY, GetParam().LY0), std::string(GetParam().text));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -32,91 +50,91 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BriskenWindowTest, PressingWhileCompressingReversesThePistonAndTheStatusWithChimesEachTime) {
   reach(Stage::RealRun);
-  const int chimes = gas::soundRequests(gas::Sound::Chimes);
+  const int chimes = sounded(gas::Sound::Chimes);
   click(form->btnPause);
   EXPECT_EQ(form->gas().vp, -form->gas().vpmax);
-  EXPECT_EQ(form->lblMsg->text(), QString::fromUtf8("《 断熱圧縮しています 》"));
+  EXPECT_EQ(form->lblMsg.caption(), std::string("《 断熱圧縮しています 》"));
   ASSERT_TRUE(runUntilPistonShare(0.9));
   const double reversedAt = form->gas().LY;
 
   click(form->btnPause);
   EXPECT_EQ(form->gas().vp, form->gas().vpmax);
   EXPECT_EQ(form->gas().LY, reversedAt) << "reversed where it was";
-  EXPECT_EQ(form->lblMsg->text(), QString::fromUtf8("《 断熱膨張しています 》"));
-  EXPECT_EQ(form->lblMsg->palette().color(QPalette::WindowText), kDarkBlue);
-  EXPECT_EQ(form->focusWidget(), form->btnDsp);
+  EXPECT_EQ(form->lblMsg.caption(), std::string("《 断熱膨張しています 》"));
+  EXPECT_EQ(form->lblMsg.look().textColour, gas::Colour(0, 0, 221));
+  EXPECT_TRUE(form->btnDsp.hasFocus());
   frames(3);
   EXPECT_GT(form->gas().LY, reversedAt);
 
   click(form->btnPause);
   EXPECT_LT(form->gas().vp, 0);
-  EXPECT_EQ(form->lblMsg->text(), QString::fromUtf8("《 断熱圧縮しています 》"));
-  EXPECT_EQ(gas::soundRequests(gas::Sound::Chimes), chimes + 3);
+  EXPECT_EQ(form->lblMsg.caption(), std::string("《 断熱圧縮しています 》"));
+  EXPECT_EQ(sounded(gas::Sound::Chimes), chimes + 3);
 }
 
 TEST_F(BriskenWindowTest, ACompressionEndsInThePassThatReaches30PercentWithTheNotifySound) {
   reach(Stage::RealRun);
-  const int notifies = gas::soundRequests(gas::Sound::Notify);
+  const int notifies = sounded(gas::Sound::Notify);
   click(form->btnPause);
   ASSERT_TRUE(runUntilPistonShare(0.9));
-  EXPECT_EQ(form->lblPercent->text(), QStringLiteral(" 90 %"));
+  EXPECT_EQ(form->lblPercent.caption(), " 90 %");
   ASSERT_TRUE(runUntilThePistonStops());
 
   const double bottom = gas::pistonBottom(form->gas());
   EXPECT_LE(form->gas().LY, bottom);
   EXPECT_GT(form->gas().LY, bottom - form->gas().vpmax * form->loop().dt()) << "stopped in the first pass there";
-  EXPECT_EQ(form->lblPercent->text(), QStringLiteral(" 30 %"));
-  EXPECT_TRUE(form->lblMsg->text().isEmpty());
-  EXPECT_EQ(gas::soundRequests(gas::Sound::Notify), notifies + 1);
+  EXPECT_EQ(form->lblPercent.caption(), " 30 %");
+  EXPECT_TRUE(form->lblMsg.caption().empty());
+  EXPECT_EQ(sounded(gas::Sound::Notify), notifies + 1);
   EXPECT_EQ(form->currentHeight(), gas::pistonBoxHeightPx(form->gas(), form->variant(), form->moleculeBox().height));
   EXPECT_EQ(form->display().piston_px, form->moleculeBox().height - form->currentHeight());
 
   // At rest at the bottom the label keeps its text and is not even set again.
-  QSignalSpy changes(form->lblPercent, &gas::CaptionLabel::Change);
+  CaptionChanges changes(*form, form->lblPercent);
   frames(120);
-  EXPECT_EQ(changes.count(), 0);
-  EXPECT_EQ(form->lblPercent->text(), QStringLiteral(" 30 %"));
-  EXPECT_EQ(gas::soundRequests(gas::Sound::Notify), notifies + 1);
+  EXPECT_EQ(changes.count, 0);
+  EXPECT_EQ(form->lblPercent.caption(), " 30 %");
+  EXPECT_EQ(sounded(gas::Sound::Notify), notifies + 1);
 
   click(form->btnPause);
-  EXPECT_EQ(form->lblMsg->text(), QString::fromUtf8("《 断熱膨張しています 》"));
+  EXPECT_EQ(form->lblMsg.caption(), std::string("《 断熱膨張しています 》"));
   ASSERT_TRUE(runUntilThePistonStops());
   EXPECT_EQ(form->gas().LY, form->gas().LY0);
-  EXPECT_EQ(form->lblPercent->text(), QStringLiteral("100 %"));
-  EXPECT_TRUE(form->lblMsg->text().isEmpty());
-  EXPECT_EQ(gas::soundRequests(gas::Sound::Notify), notifies + 2);
+  EXPECT_EQ(form->lblPercent.caption(), "100 %");
+  EXPECT_TRUE(form->lblMsg.caption().empty());
+  EXPECT_EQ(sounded(gas::Sound::Notify), notifies + 2);
   EXPECT_EQ(form->currentHeight(), form->moleculeBox().height);
 }
 
 // The piston stands in the box as the top of the gas region, its face in the button-face colour.
 TEST_F(BriskenWindowTest, PistonIsDrawnAsTheMovingTopOfTheBox) {
   reach(Stage::AtTheBottom);
-  const QImage& picture = form->picB->image();
+  const QImage& picture = gas::testing::imageOf(form->picB.box());
   const int piston_px = form->display().piston_px_prev;
-  const QColor face = QApplication::palette().color(QPalette::Button);
+  const QColor face = gas::qtColour(gas::buttonFaceColour());
   const int right = form->moleculeBox().width - 1;
   EXPECT_EQ(picture.pixelColor(right, piston_px - 1), face);
   EXPECT_EQ(picture.pixelColor(right, piston_px / 2), face) << "the piston fills the part of the box it has left";
   EXPECT_EQ(picture.pixelColor(right, form->moleculeBox().height - 1), QColor(0, 0, 0));
 }
 
-std::vector<QString> printedTexts(const ProgressMessages& messages) {
-  std::vector<QString> texts;
+std::vector<std::string> printedTexts(const ProgressMessages& messages) {
+  std::vector<std::string> texts;
   for (const auto& line : messages.lines()) texts.push_back(line.text);
   return texts;
 }
 
-const QString kStillWall = QString::fromUtf8("静止した壁に衝突する分子は，同じ速度で跳ね返ります。");
-const std::vector<QString> kDescending{QString::fromUtf8("一方，下がってくるピストンに下から衝突する分子は，"),
-                                       QString::fromUtf8("大きな速度で跳ね返り，"),
-                                       QString::fromUtf8("その結果，大きな運動エネルギーを獲得します。")};
-const std::vector<QString> kInvitation{QString::fromUtf8("[現在の速度分布を表示]ボタンをクリックして"),
-                                       QString::fromUtf8("速度分布がどう変化したかを観察しましょう。")};
-const std::vector<QString> kBicycle{QString::fromUtf8("自転車のタイヤに空気を入れると温度が上がるのは，"),
-                                    QString::fromUtf8("これと同じ現象です。")};
+const std::string kStillWall("静止した壁に衝突する分子は，同じ速度で跳ね返ります。");
+const std::vector<std::string> kDescending{std::string("一方，下がってくるピストンに下から衝突する分子は，"),
+                                       std::string("大きな速度で跳ね返り，"),
+                                       std::string("その結果，大きな運動エネルギーを獲得します。")};
+const std::vector<std::string> kInvitation{std::string("[現在の速度分布を表示]ボタンをクリックして"),
+                                       std::string("速度分布がどう変化したかを観察しましょう。")};
+const std::vector<std::string> kBicycle{std::string("自転車のタイヤに空気を入れると温度が上がるのは，"),
+                                    std::string("これと同じ現象です。")};
 
-std::vector<QString> concat(std::initializer_list<std::vector<QString>> parts) {
-  std::vector<QString> all;
+std::vector<std::string> concat(std::initializer_list<std::vector<std::string>> parts) {
+  std::vector<std::string> all;
   for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
   return all;
 }
@@ -127,7 +145,7 @@ TEST_F(BriskenWindowTest, ProgressMessagesComeInOrderAsTheCompressionGoesOn) {
   ASSERT_TRUE(runUntilPistonShare(0.81));
   EXPECT_TRUE(form->progressMessages().lines().empty());
   ASSERT_TRUE(runUntilPistonShare(0.8));
-  EXPECT_EQ(printedTexts(form->progressMessages()), std::vector<QString>{kStillWall});
+  EXPECT_EQ(printedTexts(form->progressMessages()), std::vector<std::string>{kStillWall});
   ASSERT_TRUE(runUntilPistonShare(0.61));
   EXPECT_EQ(form->progressMessages().lines().size(), 1u);
   ASSERT_TRUE(runUntilPistonShare(0.6));
@@ -141,7 +159,7 @@ TEST_F(BriskenWindowTest, ProgressMessagesComeInOrderAsTheCompressionGoesOn) {
     const double share = form->progressMessages().lines()[i].yShare;
     EXPECT_EQ(share, shares[i]);
     // Each line lies in the part of the box that the piston had left when it was printed.
-    EXPECT_LT(share * form->moleculeBox().height + form->picB->box().TextHeight(QStringLiteral("A")),
+    EXPECT_LT(share * form->moleculeBox().height + form->picB.box().TextHeight("A"),
               form->display().piston_px);
   }
 
@@ -171,7 +189,7 @@ TEST_F(BriskenWindowTest, AnExpansionBefore60PercentPrintsOnlyTheFirstMessageAnd
   ASSERT_TRUE(runUntilPistonShare(0.7));
   click(form->btnPause);
   ASSERT_TRUE(runUntilThePistonStops());
-  EXPECT_EQ(printedTexts(form->progressMessages()), std::vector<QString>{kStillWall});
+  EXPECT_EQ(printedTexts(form->progressMessages()), std::vector<std::string>{kStillWall});
   EXPECT_TRUE(form->progressMessages().printed(Message::StillWall));
   EXPECT_FALSE(form->progressMessages().printed(Message::DescendingPiston));
 
@@ -186,7 +204,7 @@ TEST_F(BriskenWindowTest, NoMoleculeIsEverAboveThePistonOrOverlapsAnotherAtARedr
   constexpr double kTolerance = 1e-9;
   int redraws = 0;
   int faults = 0;
-  QObject::connect(form.get(), &BriskenWindow::redrawn, form.get(), [&] {
+  form->onRedrawn = [&] {
     ++redraws;
     const gas::GasState& g = form->gas();
     for (int k = 1; k <= g.N; ++k) {
@@ -198,7 +216,7 @@ TEST_F(BriskenWindowTest, NoMoleculeIsEverAboveThePistonOrOverlapsAnotherAtARedr
         if (dx * dx + dy * dy < 1 - kTolerance && faults++ < 5) ADD_FAILURE() << "molecules " << k << " and " << m;
       }
     }
-  });
+  };
   reach(Stage::RealRun);
   click(form->btnPause);
   ASSERT_TRUE(runUntilPistonShare(0.5));

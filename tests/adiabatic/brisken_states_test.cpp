@@ -33,21 +33,19 @@ TEST_P(BriskenStates, ShowWhatTheStateCallsFor) {
 
   EXPECT_EQ(form->runState(), row.runState);
   EXPECT_EQ(form->realRunGoingOn(), row.runState == RunState::RealRun);
-  EXPECT_EQ(form->btnStart->text(), QString::fromUtf8(row.startCaption));
+  EXPECT_EQ(form->btnStart.caption(), std::string(row.startCaption));
   EXPECT_EQ(shown(form->btnStart), row.startShown);
   EXPECT_EQ(shown(form->btnPause), row.runButtonsShown);
   EXPECT_EQ(shown(form->btnEnd), row.runButtonsShown);
   EXPECT_EQ(shown(form->btnDsp), row.runButtonsShown);
   EXPECT_EQ(shown(form->picL), row.stripShown);
   EXPECT_EQ(shown(form->hsbN), row.countBarShown);
-  for (QWidget* always : {static_cast<QWidget*>(form->txtN), static_cast<QWidget*>(form->lblN),
-                          static_cast<QWidget*>(form->cmdSpeed), static_cast<QWidget*>(form->GetSource)}) {
-    EXPECT_TRUE(shown(always)) << always->metaObject()->className();
+  for (const gas::Control* always : {&form->txtN, &form->lblN, &form->cmdSpeed, &form->GetSource}) {
+    EXPECT_TRUE(shown(*always)) << always->name();
   }
-  ASSERT_NE(form->focusWidget(), nullptr);
-  EXPECT_EQ(form->focusWidget(), row.focused == std::string("btnStart") ? static_cast<QWidget*>(form->btnStart)
-                                                                         : static_cast<QWidget*>(form->btnDsp));
-  EXPECT_EQ(form->lblMsg->text(), QString::fromUtf8(row.status));
+  ASSERT_NE(form->focused(), nullptr);
+  EXPECT_EQ(form->focused()->name(), row.focused);
+  EXPECT_EQ(form->lblMsg.caption(), std::string(row.status));
   EXPECT_EQ((form->gas().vp > 0) - (form->gas().vp < 0), row.pistonVelocitySign);
   frames(1);
   for (int k = 1; k <= form->gas().N; ++k) EXPECT_EQ(moleculeCentreColour(k), row.molecules) << "molecule " << k;
@@ -113,7 +111,7 @@ TEST_F(BriskenWindowTest, StartAnnouncesWhatTheStartPanelWillShow) {
                                                              {4, "始めます。"}}};
   EXPECT_EQ(form->picH1Text.lines().size(), lines.size());
   for (const auto& [y, text] : lines) {
-    EXPECT_EQ(form->picH1Text.text(y), QString::fromUtf8(text)) << y;
+    EXPECT_EQ(form->picH1Text.text(y), std::string(text)) << y;
     EXPECT_DOUBLE_EQ(form->picH1Text.fontSize(y), 14);
   }
 }
@@ -129,17 +127,17 @@ class BriskenRefusedCount : public BriskenWindowTest, public ::testing::WithPara
 TEST_P(BriskenRefusedCount, ShowsTheRangeInBlueDingsAndLetsTheDemonstrationGoOn) {
   frames(3);
   const double x1 = form->gas().x[1];
-  typeCount(QString::fromUtf8(GetParam().text));
+  typeCount(std::string(GetParam().text));
   click(form->btnStart);
 
   EXPECT_EQ(form->runState(), RunState::Demonstration);
-  EXPECT_EQ(form->btnStart->text(), QString::fromUtf8("開始"));
+  EXPECT_EQ(form->btnStart.caption(), std::string("開始"));
   EXPECT_EQ(form->gas().N, 150);
-  EXPECT_EQ(beeps, 1);
-  EXPECT_EQ(form->picH1Text.text(4), QString::fromUtf8("5～200に限ります。"));
+  EXPECT_EQ(refusals(), 1);
+  EXPECT_EQ(form->picH1Text.text(4), std::string("5～200に限ります。"));
   EXPECT_EQ(form->picH1Text.colour(4), kBlue);
-  EXPECT_EQ(form->picH1->box().ForeColor(), QApplication::palette().color(QPalette::ButtonText));
-  EXPECT_EQ(form->picH1Text.text(0), QString::fromUtf8("気体分子の個数を"));
+  EXPECT_EQ(form->picH1.box().ForeColor(), gas::buttonTextColour());
+  EXPECT_EQ(form->picH1Text.text(0), std::string("気体分子の個数を"));
   EXPECT_FALSE(shown(form->btnPause));
   EXPECT_TRUE(shown(form->btnStart));
   EXPECT_TRUE(shown(form->hsbN));
@@ -154,35 +152,33 @@ INSTANTIATE_TEST_SUITE_P(OutOfRangeOrNotACount, BriskenRefusedCount,
                                            RefusedCount{"Letters", "ab"}, RefusedCount{"Empty", ""}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(BriskenRefusedCountSound, IsTheDing) {
-  gas::setSoundsMuted(true);
-  BriskenWindow form;
-  form.load();
-  const int dings = gas::soundRequests(gas::Sound::Ding);
-  form.txtN->setText(QStringLiteral("201"));
-  form.btnStart->click();
-  EXPECT_EQ(gas::soundRequests(gas::Sound::Ding), dings + 1);
-  form.endProgram();
+TEST_F(BriskenWindowTest, ARefusedCountSoundsTheDing) {
+  const int dings = sounded(gas::Sound::Ding);
+  typeCount("201");
+  click(form->btnStart);
+  EXPECT_EQ(sounded(gas::Sound::Ding), dings + 1);
+  EXPECT_EQ(sounded(gas::Sound::Beep), 0);
 }
 
 TEST_F(BriskenWindowTest, EnterStartsTheRunAndThenShowsTheDistribution) {
   frames(3);
-  QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+  press(Qt::Key_Return);
   ASSERT_EQ(form->runState(), RunState::RealRun);
-  ASSERT_EQ(form->focusWidget(), form->btnDsp);
+  ASSERT_TRUE(form->btnDsp.hasFocus());
   EXPECT_EQ(form->histogram().state(), gas::HistogramPanel::State::Idle);
 
-  QTest::keyClick(form->focusWidget(), Qt::Key_Return);
+  press(Qt::Key_Return);
   EXPECT_EQ(form->histogram().state(), gas::HistogramPanel::State::Requested);
-  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(form->ended());
 }
 
 TEST_F(BriskenWindowTest, CountBoxIsLockedDuringTheRealRun) {
   reach(Stage::RealRun);
-  QTest::keyClicks(form->txtN, QStringLiteral("7"));
-  EXPECT_EQ(form->txtN->text(), QStringLiteral("150"));
-  typeCount(QStringLiteral("60"));
-  EXPECT_EQ(form->txtN->text(), QStringLiteral("150"));
+  form->txtN.setFocus();
+  press(Qt::Key_7);
+  EXPECT_EQ(form->txtN.caption(), "150");
+  typeCount("60");
+  EXPECT_EQ(form->txtN.caption(), "150");
   EXPECT_EQ(form->gas().N, 150);
 }
 
@@ -192,7 +188,7 @@ TEST_F(BriskenWindowTest, RestartGoesBackToTheDemonstrationWithTheCountOfTheRun)
   click(form->btnPause);
   ASSERT_TRUE(runUntilPistonShare(0.5));
   const QPoint centre = gas::testing::toPoint(moleculePixelCentre(form->gas(), 3, form->display().piston_px_prev));
-  QTest::mouseClick(form->picB, Qt::LeftButton, {}, centre + QPoint(2, 2));
+  pressAt(form->picB, centre + QPoint(2, 2));
   ASSERT_EQ(form->display().sel_mol, 3);
 
   click(form->btnEnd);
@@ -202,25 +198,25 @@ TEST_F(BriskenWindowTest, RestartGoesBackToTheDemonstrationWithTheCountOfTheRun)
   EXPECT_FALSE(form->restartRequested());
   EXPECT_EQ(form->runState(), RunState::Demonstration);
   EXPECT_EQ(form->gas().N, 80);
-  EXPECT_EQ(form->txtN->text(), QStringLiteral("80"));
+  EXPECT_EQ(form->txtN.caption(), "80");
   EXPECT_DOUBLE_EQ(form->gas().LY, form->gas().LY0);
   EXPECT_EQ(form->gas().vp, 0);
   EXPECT_EQ(form->currentHeight(), form->moleculeBox().height);
   EXPECT_EQ(form->display().piston_px, 0);
   EXPECT_EQ(form->display().sel_mol, 0);
-  EXPECT_EQ(form->lblPercent->text(), QStringLiteral("100 %"));
-  EXPECT_TRUE(form->lblMsg->text().isEmpty());
+  EXPECT_EQ(form->lblPercent.caption(), "100 %");
+  EXPECT_TRUE(form->lblMsg.caption().empty());
   EXPECT_TRUE(form->firstCommandPending());
   EXPECT_FALSE(form->histogram().shown());
   EXPECT_EQ(form->histogram().state(), gas::HistogramPanel::State::Idle);
   EXPECT_TRUE(form->progressMessages().lines().empty());
-  EXPECT_EQ(form->focusWidget(), form->btnStart);
-  EXPECT_EQ(form->picH1Text.text(0), QString::fromUtf8("気体分子の個数を"));
+  EXPECT_TRUE(form->btnStart.hasFocus());
+  EXPECT_EQ(form->picH1Text.text(0), std::string("気体分子の個数を"));
   EXPECT_TRUE(form->picH2Text.lines().empty());
   for (int k = 1; k <= 80; ++k) EXPECT_LE(form->gas().y[k], form->gas().LY0) << "molecule " << k;
   frames(1);
   // The whole box is gas again: nothing of the piston or the messages is left above it.
-  EXPECT_EQ(form->picB->image().pixelColor(form->moleculeBox().width - 1, 0), QColor(0, 0, 0));
+  EXPECT_EQ(gas::testing::imageOf(form->picB.box()).pixelColor(form->moleculeBox().width - 1, 0), QColor(0, 0, 0));
 }
 
 // Esc and Ctrl+Z end the program while the start button reads "開始"; during the real run, when the start
@@ -236,12 +232,10 @@ class BriskenEndingKeys : public BriskenWindowTest, public ::testing::WithParamI
 
 TEST_P(BriskenEndingKeys, EndTheProgramOutsideTheRealRun) {
   reach(GetParam().stage);
-  QSignalSpy ended(form.get(), &gas::MainWindow::programEnded);
-  QWidget* focused = form->focusWidget() ? form->focusWidget() : form.get();
-  QTest::keyClick(focused, GetParam().key, GetParam().modifiers);
+  press(GetParam().key, GetParam().modifiers);
 
-  EXPECT_EQ(ended.count(), GetParam().ends ? 1 : 0);
-  EXPECT_EQ(form->isVisible(), !GetParam().ends);
+  EXPECT_EQ(platform->host.ends, GetParam().ends ? 1 : 0);
+  EXPECT_EQ(!form->ended(), !GetParam().ends);
   EXPECT_EQ(form->frameClock().isRunning(), !GetParam().ends);
 }
 
@@ -264,26 +258,20 @@ INSTANTIATE_TEST_SUITE_P(EveryState, BriskenEndingKeys, ::testing::ValuesIn(ever
 
 TEST_F(BriskenWindowTest, ClosingTheWindowInMidCompressionEndsTheProgram) {
   reach(Stage::Compressing);
-  QSignalSpy ended(form.get(), &gas::MainWindow::programEnded);
-  EXPECT_TRUE(form->close());
-  EXPECT_EQ(ended.count(), 1);
+  form->closed();
+  EXPECT_EQ(platform->host.ends, 1);
   EXPECT_FALSE(form->frameClock().isRunning());
 }
 
-TEST_F(BriskenWindowTest, GetSourceHandsTheSourcesAddressToTheDesktop) {
+TEST_F(BriskenWindowTest, GetSourceHandsTheSourcesAddressToThePlatform) {
   reach(Stage::Compressing);
   click(form->GetSource);
+  const std::vector<std::string>& opened = platform->opener.opened;
   ASSERT_EQ(opened.size(), 1);
-  const QString configured = QStringLiteral(BRISKEN_SOURCE_ADDRESS);
-  if (!configured.isEmpty()) {
-    EXPECT_EQ(opened.front(), configured);
-  } else {
-    // Without a configured address, the folder of the sources the program was built from.
-    const QUrl address(opened.front());
-    ASSERT_TRUE(address.isLocalFile()) << opened.front().toStdString();
-    EXPECT_TRUE(QFileInfo::exists(QDir(address.toLocalFile()).filePath(QStringLiteral("adiabatic/brisken_window.cpp"))));
-  }
-  EXPECT_TRUE(form->isVisible());
+  const std::string configured = BRISKEN_SOURCE_ADDRESS;
+  // Without a configured address, where the platform keeps the project's sources.
+  EXPECT_EQ(opened.front(), configured.empty() ? std::string("file:///sources/") : configured);
+  EXPECT_FALSE(form->ended());
   EXPECT_LT(form->gas().vp, 0) << "the run goes on";
 }
 

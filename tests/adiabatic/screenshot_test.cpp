@@ -27,7 +27,7 @@ TEST_P(BriskenScreenshots, WindowRendersToAPicture) {
   const std::string name = GetParam();
   drive(name);
   frames(60);
-  const QPixmap picture = form->grab();
+  const QPixmap picture = showOnDesktop().grab();
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(1016, 760));
   const QDir folder(QStringLiteral(SCREENSHOT_DIR));
@@ -48,7 +48,7 @@ TEST_P(BriskenReferencePictures, WindowLooksAsItsReferencePicture) {
   const std::string name = GetParam();
   drive(name);
   frames(60);
-  EXPECT_TRUE(gas::testing::matchesReferencePicture(form->grab().toImage(),
+  EXPECT_TRUE(gas::testing::matchesReferencePicture(showOnDesktop().grab().toImage(),
                                                     QStringLiteral("brisken_%1").arg(QString::fromStdString(name))));
 }
 
@@ -64,7 +64,7 @@ class BriskenStageReferencePictures : public BriskenWindowTest, public ::testing
 TEST_P(BriskenStageReferencePictures, WindowLooksAsItsReferencePicture) {
   reach(GetParam());
   frames(60);
-  EXPECT_TRUE(gas::testing::matchesReferencePicture(form->grab().toImage(),
+  EXPECT_TRUE(gas::testing::matchesReferencePicture(showOnDesktop().grab().toImage(),
                                                     QStringLiteral("brisken_%1").arg(stageName(GetParam()))));
 }
 

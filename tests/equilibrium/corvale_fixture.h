@@ -6,6 +6,7 @@
 
 #include "equilibrium/corvale_molecules.h"
 #include "equilibrium/corvale_window.h"
+#include "core/system_colours.h"
 #include "tests/support/picture_pixels.h"
 #include "tests/support/window_driver.h"
 
@@ -46,7 +47,7 @@ class CorvaleWindowTest : public gas::testing::WindowDriver<CorvaleWindow> {
     ASSERT_EQ(form->histogram().state(), gas::HistogramPanel::State::Idle);
   }
 
-  static QColor pixel(const gas::PictureBox& box, int x, int y) { return pixelAt(box, x, y); }
+  static QColor pixel(const gas::PictureBoxControl& box, int x, int y) { return pixelAt(box, x, y); }
 };
 
 inline const QColor kBlue{0, 0, 255};

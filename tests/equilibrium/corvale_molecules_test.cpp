@@ -52,10 +52,10 @@ class CorvaleMoleculeBox : public ::testing::Test, public gas::testing::Molecule
   void SetUp() override {
     open(gas::variant(gas::Program::Corvale), kMoleculeBox);
     state = MoleculeDisplayState{};
-    state.col_back = kGrey;
+    state.col_back = gas::coreColour(kGrey);
   }
-  QPoint centre(int k) const { return moleculePixelCentre(gas, k); }
-  void redraw(bool autoRedraw) { showMolecules(picB, gas, state, autoRedraw); }
+  QPoint centre(int k) const { return gas::testing::toPoint(moleculePixelCentre(gas, k)); }
+  void redraw(bool autoRedraw) { showMolecules(picB.box(), gas, state, autoRedraw); }
   MoleculeDisplayState state;
 };
 
@@ -96,16 +96,15 @@ TEST_F(CorvaleMoleculeBox, ErasingLeavesOnlyTheCurrentPicture) {
 }
 
 TEST_F(CorvaleMoleculeBox, TheFirstRedrawErasesNothingAtTheCorner) {
-  picB.setFillStyle(gas::PictureBox::FillStyle::Solid);
-  picB.setFillColor(kMagenta);
-  picB.Circle(0, 0, gas::r_pix, kMagenta);
+  const gas::Disc atTheCorner{0, 0, gas::coreColour(kMagenta), gas::coreColour(kMagenta)};
+  picB.box().drawDiscs({&atTheCorner, 1}, gas::r_pix);
   place(3);
   redraw(false);
   EXPECT_EQ(pixel({1, 1}), rgb(kMagenta));
 }
 
 TEST_F(CorvaleMoleculeBox, PersistentDrawingClearsTheBoxFirst) {
-  picB.box().Box(400, 300, 410, 310, kMagenta, true);
+  picB.box().Box(400, 300, 410, 310, gas::coreColour(kMagenta), true);
   place(3);
   redraw(true);
   EXPECT_FALSE(anywhere(kMagenta));

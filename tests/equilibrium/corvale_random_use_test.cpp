@@ -3,19 +3,19 @@
 namespace corvale::testing {
 namespace {
 
-char flag(const QWidget* w) { return w->isVisible() ? '1' : '0'; }
+char flag(const gas::Control& c) { return c.shown() ? '1' : '0'; }
 
 TEST_F(CorvaleWindowTest, StaysSoundThroughThousandsOfRandomActions) {
   gas::testing::RandomUseRules rules{
       .clickable =
           [this] {
-            return std::vector<QWidget*>{form->btnStart, form->btnPause, form->btnEnd, form->btnDsp, form->picH,
-                                         form->picB,     form->picC,     form->picM,   form->txtN,   form->hsbN,
-                                         form->optOn,    form->optOff};
+            return std::vector<gas::Control*>{&form->btnStart, &form->btnPause, &form->btnEnd, &form->btnDsp,
+                                              &form->picH,     &form->picB,     &form->picC,   &form->picM,
+                                              &form->txtN,     &form->hsbN,     &form->optOn,  &form->optOff};
           },
       .controlState =
           [this] {
-            return form->btnStart->text().toStdString() + "|" +
+            return form->btnStart.caption() + "|" +
                    std::string{flag(form->btnEnd), flag(form->btnPause), flag(form->btnDsp), flag(form->picM),
                                flag(form->Auto), flag(form->hsbN), flag(form->cmdSpeed)};
           },

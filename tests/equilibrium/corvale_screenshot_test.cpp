@@ -8,7 +8,7 @@ namespace corvale::testing {
 namespace {
 
 // Pictures of the window as the user sees it, for a look by eye; a window that cannot be rendered fails.
-void save(CorvaleWindow& form, const char* name) {
+void save(QWidget& form, const char* name) {
   const QPixmap picture = form.grab();
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(1016, 760));
@@ -18,14 +18,14 @@ void save(CorvaleWindow& form, const char* name) {
 
 TEST_F(CorvaleWindowTest, WindowRendersToPicturesThroughARun) {
   frames(3);
-  save(*form, "prepared");
+  save(showOnDesktop(), "prepared");
   click(form->btnStart);
   frames(3);
-  save(*form, "initial_distribution");
+  save(showOnDesktop(), "initial_distribution");
   simulate(400);
   click(form->btnDsp);
   finishDisplay();
-  save(*form, "current_distribution");
+  save(showOnDesktop(), "current_distribution");
 }
 
 // A seeded run looks, pixel for pixel, as it did when its reference pictures were made.
@@ -33,7 +33,7 @@ class CorvaleReferencePictures : public CorvaleWindowTest {
  protected:
   void beforeLoad() override { form->reseed(gas::testing::kReferencePictureSeed); }
   void expectAsReference(const char* name) {
-    EXPECT_TRUE(gas::testing::matchesReferencePicture(form->grab().toImage(),
+    EXPECT_TRUE(gas::testing::matchesReferencePicture(showOnDesktop().grab().toImage(),
                                                       QStringLiteral("corvale_%1").arg(QLatin1String(name))));
   }
 };

@@ -2,6 +2,7 @@
 #include <QSignalSpy>
 
 #include "engine/time_step.h"
+#include "core/key_codes.h"
 #include "tests/equilibrium/corvale_fixture.h"
 
 namespace corvale::testing {
@@ -21,7 +22,7 @@ struct StateRow {
   bool autoShown;
   bool countBarShown;
   bool speedShown;
-  std::function<QWidget*(CorvaleWindow&)> focus;  // the control with the keyboard focus, if the state gives one
+  std::function<gas::Control*(CorvaleWindow&)> focus;  // the control with the keyboard focus, if the state gives one
 };
 
 class CorvaleStates : public CorvaleWindowTest, public ::testing::WithParamInterface<StateRow> {
@@ -31,8 +32,8 @@ class CorvaleStates : public CorvaleWindowTest, public ::testing::WithParamInter
       CorvaleWindowTest::SetUp();
       return;
     }
-    gas::setSoundsMuted(true);
-    form = std::make_unique<CorvaleWindow>();
+    platform = std::make_unique<gas::testing::RecordingPlatform>();
+    form = std::make_unique<CorvaleWindow>(platform->platform());
   }
 };
 
@@ -41,7 +42,7 @@ TEST_P(CorvaleStates, ShowWhatTheStateCallsFor) {
   if (row.stage) reach(*row.stage);
 
   EXPECT_EQ(form->runState(), row.runState);
-  EXPECT_EQ(form->btnStart->text(), QString::fromUtf8(row.startCaption));
+  EXPECT_EQ(form->btnStart.caption(), std::string(row.startCaption));
   EXPECT_TRUE(shown(form->btnStart));
   EXPECT_EQ(shown(form->btnEnd), row.endAndPauseShown);
   EXPECT_EQ(shown(form->btnPause), row.endAndPauseShown);
@@ -53,7 +54,7 @@ TEST_P(CorvaleStates, ShowWhatTheStateCallsFor) {
   EXPECT_TRUE(shown(form->txtN));
   EXPECT_TRUE(shown(form->lblN));
   if (row.focus) {
-    EXPECT_EQ(form->focusWidget(), row.focus(*form));
+    EXPECT_EQ(form->focused(), row.focus(*form));
   }
 }
 
@@ -62,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         StateRow{"Loaded", std::nullopt, RunState::Loaded, "開 始", true, true, true, true, true, false, {}},
         StateRow{"Prepared", Stage::Prepared, RunState::Prepared, "開 始", false, false, false, true, true, false,
-                 [](CorvaleWindow& w) -> QWidget* { return w.btnStart; }},
+                 [](CorvaleWindow& w) -> gas::Control* { return &w.btnStart; }},
         StateRow{"Running", Stage::Running, RunState::Running, "終 了", true, true, true, false, false, true, 
-                 [](CorvaleWindow& w) -> QWidget* { return w.btnDsp; }},
+                 [](CorvaleWindow& w) -> gas::Control* { return &w.btnDsp; }},
         StateRow{"Paused", Stage::Paused, RunState::Running, "終 了", true, true, true, false, false, true, {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -73,10 +74,10 @@ TEST_F(CorvaleWindowTest, PreparedMoleculesStandStillAndShowTheInstructions) {
   frames(60);
   EXPECT_EQ(form->gas().x, x);
   EXPECT_FALSE(form->frameClock().isRunning());
-  for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picHText.text(line), QString::fromUtf8(kChooseCount[line]));
-  EXPECT_EQ(form->picH->box().BackColor(), QApplication::palette().color(QPalette::Button));
+  for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picHText.text(line), std::string(kChooseCount[line]));
+  EXPECT_EQ(form->picH.box().BackColor(), QApplication::palette().color(QPalette::Button));
   EXPECT_EQ(form->gas().N, 150);
-  EXPECT_EQ(form->picCText.text(1), QStringLiteral("箱の中には，150 個の気体分子が入っています。"));
+  EXPECT_EQ(form->picCText.text(1), std::string("箱の中には，150 個の気体分子が入っています。"));
 }
 
 TEST_F(CorvaleWindowTest, StartWithTheCountUnchangedRunsThePlacementShown) {
@@ -102,18 +103,18 @@ TEST_F(CorvaleWindowTest, StartWithAnotherCountPlacesTheMoleculesAnewMovingRight
 }
 
 TEST_F(CorvaleWindowTest, AValidCountReplacesTheMoleculesAtOnceKeepingTheSelection) {
-  typeCount(QStringLiteral("1"));
+  typeCount("1");
   EXPECT_EQ(form->gas().N, 150) << "1 is not a count";
-  typeCount(QStringLiteral("15"));
+  typeCount("15");
   EXPECT_EQ(form->gas().N, 15);
-  typeCount(QStringLiteral("150"));
+  typeCount("150");
   EXPECT_EQ(form->gas().N, 150);
-  form->hsbN->setValue(77);
+  form->hsbN.setValue(77);
   EXPECT_EQ(form->gas().N, 77);
-  EXPECT_EQ(form->txtN->text(), QStringLiteral("77"));
+  EXPECT_EQ(form->txtN.caption(), "77");
   // The box shows the new molecules, drawn where they now are.
   const QPoint c = gas::testing::toPoint(moleculePixelCentre(form->gas(), 77));
-  EXPECT_EQ(pixel(*form->picB, c.x(), c.y()), kCyan);
+  EXPECT_EQ(pixel(form->picB, c.x(), c.y()), kCyan);
 }
 
 struct RefusedCount {
@@ -125,17 +126,17 @@ class CorvaleRefusedCount : public CorvaleWindowTest, public ::testing::WithPara
 
 TEST_P(CorvaleRefusedCount, ShowsTheRangeBelowTheInstructionsBeepsAndStaysPrepared) {
   const auto x = form->gas().x;
-  typeCount(QString::fromUtf8(GetParam().text));
+  typeCount(std::string(GetParam().text));
   click(form->btnStart);
 
   EXPECT_EQ(form->runState(), RunState::Prepared);
-  EXPECT_EQ(form->btnStart->text(), QStringLiteral("開 始"));
+  EXPECT_EQ(form->btnStart.caption(), "開 始");
   EXPECT_EQ(form->gas().x, x);
-  EXPECT_EQ(beeps, 1);
-  EXPECT_EQ(form->picHText.text(4), QStringLiteral("5～200に限ります。"));
+  EXPECT_EQ(refusals(), 1);
+  EXPECT_EQ(form->picHText.text(4), std::string("5～200に限ります。"));
   EXPECT_EQ(form->picHText.colour(4), kBlue);
-  EXPECT_EQ(form->picH->box().ForeColor(), QApplication::palette().color(QPalette::ButtonText));
-  for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picHText.text(line), QString::fromUtf8(kChooseCount[line]));
+  EXPECT_EQ(form->picH.box().ForeColor(), QApplication::palette().color(QPalette::ButtonText));
+  for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picHText.text(line), std::string(kChooseCount[line]));
   EXPECT_TRUE(shown(form->cmdSpeed)) << "shown after a refused start";
   EXPECT_FALSE(form->frameClock().isRunning());
 }
@@ -147,17 +148,16 @@ INSTANTIATE_TEST_SUITE_P(OutOfRangeOrNotACount, CorvaleRefusedCount,
 
 TEST_F(CorvaleWindowTest, TheStartButtonDuringARunEndsTheProgram) {
   reach(Stage::Running);
-  QSignalSpy ended(form.get(), &gas::MainWindow::programEnded);
   click(form->btnStart);
-  EXPECT_EQ(ended.count(), 1);
-  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(platform->host.ends, 1);
+  EXPECT_TRUE(form->ended());
 }
 
 TEST_F(CorvaleWindowTest, PauseFreezesTheMoleculesAndAPressGoesOn) {
   reach(Stage::Running);
   click(form->btnPause);
   EXPECT_TRUE(form->paused());
-  EXPECT_EQ(form->btnPause->text(), QStringLiteral("一時停止"));
+  EXPECT_EQ(form->btnPause.caption(), "一時停止");
   const auto x = form->gas().x;
   frames(60);
   EXPECT_EQ(form->gas().x, x);
@@ -171,10 +171,10 @@ TEST_F(CorvaleWindowTest, ClicksOnTheHistogramPanelStartOrRequestADisplay) {
   EXPECT_EQ(form->runState(), RunState::Running) << "a click while prepared starts the run";
   EXPECT_EQ(form->histogram().state(), gas::HistogramPanel::State::Requested) << "and asks for a display";
   finishDisplay();
-  form->btnPause->setFocus();
+  form->btnPause.setFocus();
   click(form->picH);
   EXPECT_EQ(form->histogram().state(), gas::HistogramPanel::State::Requested);
-  EXPECT_EQ(form->focusWidget(), form->btnDsp);
+  EXPECT_TRUE(form->btnDsp.hasFocus());
 }
 
 TEST_F(CorvaleWindowTest, ARequestedDisplayCompletesWhilePaused) {
@@ -188,13 +188,13 @@ TEST_F(CorvaleWindowTest, ARequestedDisplayCompletesWhilePaused) {
 }
 
 TEST_F(CorvaleWindowTest, TheAutomaticDisplayComesSixSecondsAfterTheStartThenEveryTwo) {
-  form->optOn->setChecked(true);
+  form->optOn.setChecked(true);
   const double start = now;
   click(form->btnStart);
   ASSERT_TRUE(form->nextDisplayTime());
   EXPECT_DOUBLE_EQ(*form->nextDisplayTime(), start + 6);
-  const int dings = gas::soundRequests(gas::Sound::Ding);
-  const auto dingsSoFar = [&] { return gas::soundRequests(gas::Sound::Ding) - dings; };
+  const int dings = sounded(gas::Sound::Ding);
+  const auto dingsSoFar = [&] { return sounded(gas::Sound::Ding) - dings; };
 
   const auto runUntil = [this](double t) {
     while (now < t) frames(1);
@@ -216,9 +216,9 @@ TEST_F(CorvaleWindowTest, TheAutomaticDisplayComesSixSecondsAfterTheStartThenEve
 TEST_F(CorvaleWindowTest, WithoutTheAutomaticDisplayNoneComes) {
   click(form->btnStart);
   EXPECT_FALSE(form->nextDisplayTime());
-  const int dings = gas::soundRequests(gas::Sound::Ding);
+  const int dings = sounded(gas::Sound::Ding);
   while (now < 1020) frames(12);
-  EXPECT_EQ(gas::soundRequests(gas::Sound::Ding), dings);
+  EXPECT_EQ(sounded(gas::Sound::Ding), dings);
   EXPECT_EQ(form->histogram().state(), gas::HistogramPanel::State::Idle);
 }
 
@@ -230,8 +230,8 @@ TEST_F(CorvaleWindowTest, RestartGoesBackToTheInstructionsWithTheCountKept) {
   EXPECT_EQ(form->runState(), RunState::Prepared);
   EXPECT_FALSE(form->frameClock().isRunning());
   EXPECT_EQ(form->gas().N, 40);
-  EXPECT_EQ(form->picCText.text(1), QStringLiteral("箱の中には，40 個の気体分子が入っています。"));
-  for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picHText.text(line), QString::fromUtf8(kChooseCount[line]));
+  EXPECT_EQ(form->picCText.text(1), std::string("箱の中には，40 個の気体分子が入っています。"));
+  for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picHText.text(line), std::string(kChooseCount[line]));
   EXPECT_FALSE(shown(form->cmdSpeed));
   EXPECT_TRUE(shown(form->Auto));
   EXPECT_EQ(form->histogram().state(), gas::HistogramPanel::State::Idle);
@@ -240,13 +240,13 @@ TEST_F(CorvaleWindowTest, RestartGoesBackToTheInstructionsWithTheCountKept) {
 
 TEST_F(CorvaleWindowTest, SelectionOnlyDuringARun) {
   const QPoint c = gas::testing::toPoint(moleculePixelCentre(form->gas(), 5));
-  QTest::mouseClick(form->picB, Qt::LeftButton, {}, c + QPoint(2, 2));
+  pressAt(form->picB, c + QPoint(2, 2));
   EXPECT_EQ(form->display().sel_mol, 0);
   click(form->btnStart);
-  form->btnPause->setFocus();
-  QTest::mouseClick(form->picB, Qt::LeftButton, {}, c + QPoint(2, 2));
+  form->btnPause.setFocus();
+  pressAt(form->picB, c + QPoint(2, 2));
   EXPECT_EQ(form->display().sel_mol, 5);
-  EXPECT_EQ(form->focusWidget(), form->btnDsp);
+  EXPECT_TRUE(form->btnDsp.hasFocus());
 }
 
 struct EndingCase {
@@ -266,19 +266,22 @@ TEST_P(CorvaleEnding, EndsCleanlyOrNotAtAll) {
     click(form->btnDsp);
     frames(1);
   }
-  QSignalSpy ended(form.get(), &gas::MainWindow::programEnded);
   c.end(*form);
-  EXPECT_EQ(ended.count(), c.ends ? 1 : 0);
-  EXPECT_EQ(form->isVisible(), !c.ends);
+  EXPECT_EQ(platform->host.ends, c.ends ? 1 : 0);
+  EXPECT_EQ(!form->ended(), !c.ends);
   if (c.ends) {
     EXPECT_FALSE(form->frameClock().isRunning());
   }
   frames(24);  // nothing runs on in a closed window
 }
 
-const auto kEscape = [](CorvaleWindow& w) { QTest::keyClick(w.focusWidget(), Qt::Key_Escape); };
-const auto kCtrlZ = [](CorvaleWindow& w) { QTest::keyClick(w.focusWidget(), Qt::Key_Z, Qt::ControlModifier); };
-const auto kClose = [](CorvaleWindow& w) { w.close(); };
+const auto kEscape = [](CorvaleWindow& w) {
+  if (!w.keyDown(gas::kCharEscape)) w.character(gas::kCharEscape);
+};
+const auto kCtrlZ = [](CorvaleWindow& w) {
+  if (!w.keyDown('Z')) w.character(gas::kCharCtrlZ);
+};
+const auto kClose = [](CorvaleWindow& w) { w.closed(); };
 
 INSTANTIATE_TEST_SUITE_P(
     KeysAndClosing, CorvaleEnding,

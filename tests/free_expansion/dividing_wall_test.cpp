@@ -27,14 +27,15 @@ class WallDrawing : public ::testing::Test {
  protected:
   void SetUp() override {
     box.setBackColor(back);
-    box.place(0, 0, 104, 64);
+    widget.place({0, 0, 104, 64});
     box.Cls();
   }
-  QColor at(int x, int y) const { return gas::testing::pixelAt(box, x, y); }
+  QColor at(int x, int y) const { return gas::testing::pixelAt(widget, x, y); }
 
-  const QColor back{96, 96, 96};
-  const QColor face{240, 240, 240};
-  gas::PictureBox box;
+  const gas::Colour back{96, 96, 96};
+  const gas::Colour face{240, 240, 240};
+  gas::PictureBoxWidget widget;
+  gas::PictureBox& box = widget.box();
   static constexpr int wall_px = 50;
 };
 

@@ -14,16 +14,17 @@ namespace {
 class FractionGraphPanel : public ::testing::Test {
  protected:
   void SetUp() override {
-    box.place(0, 0, 1008, 177);
+    widget.place({0, 0, 1008, 177});
     gas.LXW = 25.0625;
     gas.N = 5;
     for (int k = 1; k <= gas.N; ++k) gas.x[k] = 1.0;
-    graph.col_back = QColor(96, 96, 96);
+    graph.col_back = {96, 96, 96};
   }
 
-  QColor pixel(int x, int y) const { return gas::testing::pixelAt(box, x, y); }
+  QColor pixel(int x, int y) const { return gas::testing::pixelAt(widget, x, y); }
 
-  gas::PictureBox box;
+  gas::PictureBoxWidget widget;
+  gas::PictureBox& box = widget.box();
   gas::TextPanel panel{box};
   gas::RandomSource random{7};
   gas::GasState gas{gas::variant(gas::Program::Lunsett)};
@@ -56,13 +57,13 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FractionGraphPanel, WhileTheWallStandsItDrawsNothingAndUsesUpFourThousandRandomNumbers) {
-  box.setBackColor(QColor(240, 240, 240));
+  box.setBackColor({240, 240, 240});
   panel.Cls();
   double x = 0;
-  panel.PrintText(x, 1, QStringLiteral("intro"));
+  panel.PrintText(x, 1, "intro");
   graph.showFraction(gas, false, 0.1);
 
-  EXPECT_EQ(panel.text(1), QStringLiteral("intro"));
+  EXPECT_EQ(panel.text(1), "intro");
   EXPECT_TRUE(graph.graph_reset);
   gas::RandomSource reference{7};
   for (int n = 0; n < 4000; ++n) reference.uniform();
@@ -71,7 +72,7 @@ TEST_F(FractionGraphPanel, WhileTheWallStandsItDrawsNothingAndUsesUpFourThousand
 
 TEST_F(FractionGraphPanel, FirstSampleAfterTheBreakClearsThePanelAndDrawsTheHalfLine) {
   double x = 0;
-  panel.PrintText(x, 1, QStringLiteral("intro"));
+  panel.PrintText(x, 1, "intro");
   gas.x[5] = 30;
   graph.showFraction(gas, true, 0.3);
 
@@ -79,7 +80,7 @@ TEST_F(FractionGraphPanel, FirstSampleAfterTheBreakClearsThePanelAndDrawsTheHalf
   EXPECT_FALSE(graph.graph_reset);
   EXPECT_EQ(graph.t_last, 0.0);
   EXPECT_DOUBLE_EQ(graph.f_last, 0.8);
-  EXPECT_EQ(box.BackColor(), QColor(96, 96, 96));
+  EXPECT_EQ(box.BackColor(), (gas::Colour{96, 96, 96}));
   EXPECT_EQ(box.DrawWidth(), 2);
   EXPECT_DOUBLE_EQ(box.ScaleWidth(), 1000);
   EXPECT_DOUBLE_EQ(box.ScaleTop(), -1);
@@ -94,7 +95,7 @@ TEST_F(FractionGraphPanel, EachLaterSampleAddsASegmentInTheCurrentColourAlongSim
   EXPECT_DOUBLE_EQ(graph.t_last, 200);
   // A full left chamber runs along the top edge.
   EXPECT_EQ(pixel(150, 0), QColor(255, 221, 0));
-  graph.col_graph = QColor(0, 255, 0);
+  graph.col_graph = {0, 255, 0};
   graph.showFraction(gas, true, 100);
   EXPECT_EQ(pixel(250, 0), QColor(0, 255, 0));
   EXPECT_EQ(pixel(150, 0), QColor(255, 221, 0));

@@ -9,6 +9,7 @@
 
 #include "free_expansion/lunsett_window.h"
 #include "free_expansion/lunsett_molecules.h"
+#include "core/system_colours.h"
 #include "tests/support/picture_pixels.h"
 #include "tests/support/window_driver.h"
 #include "presentation/sounds.h"
@@ -51,11 +52,11 @@ class LunsettWindowTest : public gas::testing::WindowDriver<LunsettWindow> {
     frames(3);
   }
 
-  static QColor pixel(const gas::PictureBox& box, int x, int y) { return pixelAt(box, x, y); }
+  static QColor pixel(const gas::PictureBoxControl& box, int x, int y) { return pixelAt(box, x, y); }
 
   QColor moleculeCentreColour(int k) const {
     const QPoint centre = gas::testing::toPoint(moleculePixelCentre(form->gas(), k));
-    return pixel(*form->picB, centre.x(), centre.y());
+    return pixel(form->picB, centre.x(), centre.y());
   }
 };
 

@@ -79,11 +79,11 @@ class LunsettMoleculeBox : public ::testing::Test, public gas::testing::Molecule
  protected:
   void SetUp() override {
     open(gas::variant(gas::Program::Lunsett), kMoleculeBox);
-    state.col_back = kGrey;
+    state.col_back = gas::coreColour(kGrey);
   }
-  QPoint centre(int k) const { return moleculePixelCentre(gas, k); }
+  QPoint centre(int k) const { return gas::testing::toPoint(moleculePixelCentre(gas, k)); }
   void redraw(bool twoPass, bool demonstration = false, const std::function<void()>& drawWall = {}) {
-    showMolecules(picB, gas, state, twoPass, demonstration, drawWall);
+    showMolecules(picB.box(), gas, state, twoPass, demonstration, drawWall);
   }
   MoleculeDisplayState state;
 };
@@ -156,7 +156,7 @@ TEST_F(LunsettMoleculeBox, TheStandingWallIsRedrawnBeforeTheMolecules) {
   const QColor wallColour{240, 240, 240};
   redraw(true, false, [&] {
     ++wallDrawings;
-    picB.box().Line(c.x(), 0, c.x(), size.height - 1, wallColour);
+    picB.box().Line(c.x(), 0, c.x(), size.height - 1, gas::coreColour(wallColour));
   });
   EXPECT_EQ(wallDrawings, 1);
   EXPECT_EQ(pixel(c), rgb(kCyan));

@@ -20,7 +20,7 @@ int bittenPixels(const LunsettWindow& form) {
     for (int dy = -7; dy <= 7; ++dy) {
       for (int dx = -7; dx <= 7; ++dx) {
         if (std::hypot(dx, dy) > kInnerRadius) continue;
-        bitten += pixelAt(*form.picB, c.x() + dx, c.y() + dy) != colour;
+        bitten += pixelAt(form.picB, c.x() + dx, c.y() + dy) != colour;
       }
     }
   }
@@ -39,13 +39,13 @@ TEST_F(LunsettWindowTest, EveryMoleculeOnScreenIsAWholeDiscAtEveryTick) {
 
 // The cell of the "vacuum" label in the right chamber, in picB's pixels.
 QRect vacuumLabelCell(const LunsettWindow& form) {
-  const gas::PictureBox& picB = *form.picB;
-  const int left = static_cast<int>(kVacuumLabelX * picB.box().ScaleWidth());
-  const int top = static_cast<int>(kVacuumLabelY * picB.box().ScaleHeight());
-  return {left, top, static_cast<int>(picB.box().TextWidth(texts::kVacuum)), static_cast<int>(picB.box().TextHeight(texts::kVacuum))};
+  const gas::PictureBox& picB = form.picB.box();
+  const int left = static_cast<int>(kVacuumLabelX * picB.ScaleWidth());
+  const int top = static_cast<int>(kVacuumLabelY * picB.ScaleHeight());
+  return {left, top, static_cast<int>(picB.TextWidth(texts::kVacuum)), static_cast<int>(picB.TextHeight(texts::kVacuum))};
 }
 
-int inkIn(const gas::PictureBox& box, const QRect& cell, const QColor& background) {
+int inkIn(const gas::PictureBoxControl& box, const QRect& cell, gas::Colour background) {
   int ink = 0;
   for (int y = cell.top(); y <= cell.bottom(); ++y) {
     for (int x = cell.left(); x <= cell.right(); ++x) ink += pixelAt(box, x, y) != background;
@@ -56,19 +56,19 @@ int inkIn(const gas::PictureBox& box, const QRect& cell, const QColor& backgroun
 TEST_F(LunsettWindowTest, TheVacuumLabelGoesWhenTheWallBreaks) {
   reach(Stage::Started);
   const QRect cell = vacuumLabelCell(*form);
-  EXPECT_GT(inkIn(*form->picB, cell, form->display().col_back), 0) << "the empty chamber is labelled";
+  EXPECT_GT(inkIn(form->picB, cell, form->display().col_back), 0) << "the empty chamber is labelled";
   click(form->btnBreak);
-  EXPECT_EQ(inkIn(*form->picB, cell, form->display().col_back), 0);
+  EXPECT_EQ(inkIn(form->picB, cell, form->display().col_back), 0);
 }
 
 TEST_F(LunsettWindowTest, ARefusedCountPrintedAgainLeavesTheSamePixels) {
   frames(3);
-  typeCount(QStringLiteral("4"));
+  typeCount("4");
   click(form->btnStart);
-  const QImage once = form->picMsg->image().copy();
+  const QImage once = gas::testing::imageOf(form->picMsg.box()).copy();
   for (int again = 0; again < 5; ++again) click(form->btnStart);
-  EXPECT_EQ(beeps, 6);
-  EXPECT_TRUE(form->picMsg->image() == once);
+  EXPECT_EQ(refusals(), 6);
+  EXPECT_TRUE(gas::testing::imageOf(form->picMsg.box()) == once);
 }
 
 }  // namespace

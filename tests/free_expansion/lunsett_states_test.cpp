@@ -36,26 +36,26 @@ TEST_P(LunsettStates, ShowWhatTheStateCallsFor) {
   reach(row.stage);
 
   EXPECT_EQ(form->runState(), row.runState);
-  EXPECT_EQ(form->btnStart->text(), QString::fromUtf8(row.startCaption));
+  EXPECT_EQ(form->btnStart.caption(), std::string(row.startCaption));
   EXPECT_TRUE(shown(form->btnStart));
   EXPECT_EQ(shown(form->btnBreak), row.breakShown);
   if (row.breakShown) {
-    EXPECT_EQ(form->btnBreak->text(), QString::fromUtf8(row.breakCaption));
+    EXPECT_EQ(form->btnBreak.caption(), std::string(row.breakCaption));
   }
   EXPECT_EQ(shown(form->btnRev), row.reverseShown);
   EXPECT_EQ(shown(form->btnEnd), row.restartShown);
   EXPECT_EQ(shown(form->hsbN), row.countBarShown);
   EXPECT_TRUE(shown(form->cmdSpeed));
   for (int line = 0; line < 4; ++line) {
-    EXPECT_EQ(form->picMsgText.text(line), QString::fromUtf8(row.message[line])) << "line " << line;
+    EXPECT_EQ(form->picMsgText.text(line), std::string(row.message[line])) << "line " << line;
   }
-  EXPECT_TRUE(form->picMsgText.text(4).isEmpty());
+  EXPECT_TRUE(form->picMsgText.text(4).empty());
 
   // The wall: the engine's right wall and the line drawn in the box.
   const double expectedLX = row.wallStands ? form->gas().LXW : 2 * form->gas().LXW;
   EXPECT_DOUBLE_EQ(form->gas().LX, expectedLX);
-  const QColor wallColumn = pixel(*form->picB, form->wallPixel() + 2, form->moleculeBox().height / 3);
-  EXPECT_EQ(wallColumn == form->palette().color(QPalette::Button), row.wallStands);
+  const QColor wallColumn = pixel(form->picB, form->wallPixel() + 2, form->moleculeBox().height / 3);
+  EXPECT_EQ(wallColumn == gas::buttonFaceColour(), row.wallStands);
 
   for (int k = 1; k <= form->gas().N; ++k) EXPECT_EQ(moleculeCentreColour(k), row.molecules) << "molecule " << k;
 }
@@ -83,24 +83,24 @@ class LunsettRefusedCount : public LunsettWindowTest, public ::testing::WithPara
 TEST_P(LunsettRefusedCount, ShowsTheRangeInBlueBeepsAndLetsTheDemonstrationGoOn) {
   frames(3);
   const double x1 = form->gas().x[1];
-  typeCount(QString::fromUtf8(GetParam().text));
+  typeCount(std::string(GetParam().text));
   click(form->btnStart);
 
   EXPECT_EQ(form->runState(), RunState::Demonstration);
-  EXPECT_EQ(form->btnStart->text(), QString::fromUtf8("開 始"));
+  EXPECT_EQ(form->btnStart.caption(), std::string("開 始"));
   EXPECT_EQ(form->gas().N, 10);
-  EXPECT_EQ(beeps, 1);
-  EXPECT_EQ(form->picMsgText.text(4), QString::fromUtf8("5～200に限ります。"));
+  EXPECT_EQ(refusals(), 1);
+  EXPECT_EQ(form->picMsgText.text(4), std::string("5～200に限ります。"));
   EXPECT_EQ(form->picMsgText.colour(4), kBlue);
-  EXPECT_EQ(form->picMsg->box().ForeColor(), form->palette().color(QPalette::ButtonText));
-  for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picMsgText.text(line), QString::fromUtf8(kChooseCount[line]));
+  EXPECT_EQ(form->picMsg.box().ForeColor(), gas::buttonTextColour());
+  for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picMsgText.text(line), std::string(kChooseCount[line]));
   EXPECT_FALSE(shown(form->btnBreak));
   EXPECT_TRUE(shown(form->hsbN));
 
   frames(12);
   EXPECT_NE(form->gas().x[1], x1);
   EXPECT_EQ(moleculeCentreColour(1), kMagenta);
-  EXPECT_EQ(form->picMsgText.text(4), QString::fromUtf8("5～200に限ります。"));
+  EXPECT_EQ(form->picMsgText.text(4), std::string("5～200に限ります。"));
 }
 
 INSTANTIATE_TEST_SUITE_P(OutOfRangeOrNotACount, LunsettRefusedCount,
@@ -150,11 +150,11 @@ TEST_F(LunsettWindowTest, StartWithAnotherCountPlacesAnewAndErasesNothingAtTheFi
     if (clearOfNewMolecules(k)) marked = k;
   }
   ASSERT_NE(marked, 0);
-  const QColor mark(255, 0, 0);
-  form->picB->box().PSet(oldPx[marked], oldPy[marked], mark);
+  const gas::Colour mark{255, 0, 0};
+  form->picB.box().PSet(oldPx[marked], oldPy[marked], mark);
 
   frames(1);
-  EXPECT_EQ(pixel(*form->picB, oldPx[marked], oldPy[marked]), mark);
+  EXPECT_EQ(pixel(form->picB, oldPx[marked], oldPy[marked]), mark);
   EXPECT_FALSE(form->display().drawn.no_erase);
   for (int k = 1; k <= 12; ++k) EXPECT_EQ(moleculeCentreColour(k), kCyan) << "molecule " << k;
 }
@@ -163,12 +163,12 @@ TEST_F(LunsettWindowTest, RestartGoesBackToTheDemonstrationWithTheCountLastStart
   startWithCount(12);
   frames(3);
   const QPoint centre = gas::testing::toPoint(moleculePixelCentre(form->gas(), 3));
-  QTest::mouseClick(form->picB, Qt::LeftButton, {}, centre + QPoint(2, 2));
+  pressAt(form->picB, centre + QPoint(2, 2));
   ASSERT_EQ(form->display().sel_mol, 3);
   click(form->btnBreak);
   wallTimePasses(LunsettWindow::kHintDelaySeconds + 1);
   ASSERT_TRUE(shown(form->lblClickMouse));
-  typeCount(QStringLiteral("30"));
+  typeCount("30");
 
   click(form->btnEnd);
   EXPECT_TRUE(form->restartRequested());
@@ -183,11 +183,11 @@ TEST_F(LunsettWindowTest, RestartGoesBackToTheDemonstrationWithTheCountLastStart
   EXPECT_DOUBLE_EQ(form->gas().LX, form->gas().LXW);
   EXPECT_DOUBLE_EQ(form->loop().dt(), gas::timeStep(form->variant(), 12, form->speedFactor()));
   EXPECT_TRUE(shown(form->lblClickMouse));
-  EXPECT_EQ(form->focusWidget(), form->btnStart);
+  EXPECT_TRUE(form->btnStart.hasFocus());
   EXPECT_EQ(form->picAText.text(1),
-            QString::fromUtf8("左側の箱では，12 個の気体分子が運動しています。 右側の箱は，真空です。"));
+            std::string("左側の箱では，12 個の気体分子が運動しています。 右側の箱は，真空です。"));
   for (int line = 0; line < 4; ++line) {
-    EXPECT_EQ(form->picMsgText.text(line), QString::fromUtf8(kChooseCount[line]));
+    EXPECT_EQ(form->picMsgText.text(line), std::string(kChooseCount[line]));
     EXPECT_EQ(form->picMsgText.fontSize(line), 14.0);
   }
   for (int k = 1; k <= 12; ++k) {
@@ -206,12 +206,10 @@ class LunsettEndingKeys : public LunsettWindowTest, public ::testing::WithParamI
 
 TEST_P(LunsettEndingKeys, EndTheProgram) {
   reach(GetParam().stage);
-  QSignalSpy ended(form.get(), &gas::MainWindow::programEnded);
-  QWidget* focused = form->focusWidget() ? form->focusWidget() : form.get();
-  QTest::keyClick(focused, GetParam().key, GetParam().modifiers);
+  press(GetParam().key, GetParam().modifiers);
 
-  EXPECT_EQ(ended.count(), 1);
-  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(platform->host.ends, 1);
+  EXPECT_TRUE(form->ended());
   EXPECT_FALSE(form->frameClock().isRunning());
 }
 
@@ -244,11 +242,10 @@ class LunsettArrowKeys : public LunsettWindowTest, public ::testing::WithParamIn
 
 TEST_P(LunsettArrowKeys, StepTheCountOnlyOutsideARealRun) {
   reach(GetParam().stage);
-  typeCount(QString::fromUtf8(GetParam().before));
-  QWidget* focused = form->focusWidget() ? form->focusWidget() : form.get();
-  QTest::keyClick(focused, GetParam().key);
-  EXPECT_EQ(form->txtN->text(), QString::fromUtf8(GetParam().after));
-  EXPECT_TRUE(form->isVisible());
+  typeCount(std::string(GetParam().before));
+  press(GetParam().key);
+  EXPECT_EQ(form->txtN.caption(), std::string(GetParam().after));
+  EXPECT_FALSE(form->ended());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -273,15 +270,15 @@ class LunsettMessageClick : public LunsettWindowTest, public ::testing::WithPara
 
 TEST_P(LunsettMessageClick, ActsAsTheButtonItsMessageTalksAbout) {
   reach(GetParam().stage);
-  const int tadas = gas::soundRequests(gas::Sound::Tada);
+  const int tadas = sounded(gas::Sound::Tada);
   click(form->picMsg);
 
   EXPECT_EQ(form->runState(), GetParam().runStateAfter);
   EXPECT_EQ(form->wallBroken(), GetParam().wallBrokenAfter);
   EXPECT_FALSE(form->paused());
-  EXPECT_TRUE(form->isVisible());
+  EXPECT_FALSE(form->ended());
   const bool broke = GetParam().stage == Stage::Started;
-  EXPECT_EQ(gas::soundRequests(gas::Sound::Tada), tadas + (broke ? 1 : 0));
+  EXPECT_EQ(sounded(gas::Sound::Tada), tadas + (broke ? 1 : 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryState, LunsettMessageClick,

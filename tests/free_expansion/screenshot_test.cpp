@@ -13,7 +13,7 @@ class LunsettScreenshots : public LunsettWindowTest, public ::testing::WithParam
 TEST_P(LunsettScreenshots, WindowRendersToAPicture) {
   reach(GetParam());
   frames(60);
-  const QPixmap picture = form->grab();
+  const QPixmap picture = showOnDesktop().grab();
   ASSERT_FALSE(picture.isNull());
   EXPECT_EQ(picture.deviceIndependentSize().toSize(), QSize(1016, 760));
   const QDir folder(QStringLiteral(SCREENSHOT_DIR));
@@ -34,7 +34,7 @@ class LunsettReferencePictures : public LunsettWindowTest, public ::testing::Wit
 TEST_P(LunsettReferencePictures, WindowLooksAsItsReferencePicture) {
   reach(GetParam());
   frames(60);
-  EXPECT_TRUE(gas::testing::matchesReferencePicture(form->grab().toImage(),
+  EXPECT_TRUE(gas::testing::matchesReferencePicture(showOnDesktop().grab().toImage(),
                                                     QStringLiteral("lunsett_%1").arg(stageName(GetParam()))));
 }
 

@@ -12,7 +12,7 @@ int halfLineRow(const gas::PictureBox& picA) { return static_cast<int>(std::near
 TEST_F(LunsettWindowTest, BreakingTheWallDoublesTheBoxLengthensTheStepAndStartsTheGraphAtTheNextFrame) {
   reach(Stage::Started);
   const double dt = form->loop().dt();
-  const int tadas = gas::soundRequests(gas::Sound::Tada);
+  const int tadas = sounded(gas::Sound::Tada);
   const auto x = form->gas().x;
   click(form->btnBreak);
 
@@ -22,29 +22,29 @@ TEST_F(LunsettWindowTest, BreakingTheWallDoublesTheBoxLengthensTheStepAndStartsT
   EXPECT_DOUBLE_EQ(form->loop().dt(), 1.5 * dt);
   EXPECT_EQ(form->loop().tmin(), 0.0);
   EXPECT_EQ(form->gas().x, x) << "no molecule jumps";
-  EXPECT_EQ(gas::soundRequests(gas::Sound::Tada), tadas + 1);
+  EXPECT_EQ(sounded(gas::Sound::Tada), tadas + 1);
   EXPECT_EQ(form->graph().col_graph, kGold);
   for (int row : {0, form->moleculeBox().height / 2, form->moleculeBox().height - 1}) {
     for (int column = form->wallPixel() + 1; column <= form->wallPixel() + 3; ++column) {
-      EXPECT_EQ(pixel(*form->picB, column, row), form->display().col_back) << column << ", " << row;
+      EXPECT_EQ(pixel(form->picB, column, row), form->display().col_back) << column << ", " << row;
     }
   }
   for (int line = 0; line < 4; ++line) EXPECT_EQ(form->picMsgText.fontSize(line), 14.0);
 
   // Until the next frame the panel still announces the graph.
-  EXPECT_EQ(form->picAText.text(1), QString::fromUtf8("自由膨張が始まると，このパネルに"));
+  EXPECT_EQ(form->picAText.text(1), std::string("自由膨張が始まると，このパネルに"));
   frames(1);
   EXPECT_TRUE(form->picAText.lines().empty());
   EXPECT_FALSE(form->graph().graph_reset);
   EXPECT_EQ(form->graph().t_last, 0.0);
   EXPECT_EQ(form->graph().f_last, FractionGraph::fractionOnTheLeft(form->gas()));
-  EXPECT_EQ(pixel(*form->picA, 3, 3), form->display().col_back);
-  EXPECT_EQ(pixel(*form->picA, form->picA->box().innerWidth() / 2, halfLineRow(*form->picA)), kBlue);
-  EXPECT_EQ(countPixels(*form->picA, kGold), 0);
+  EXPECT_EQ(pixel(form->picA, 3, 3), form->display().col_back);
+  EXPECT_EQ(pixel(form->picA, form->picA.box().innerWidth() / 2, halfLineRow(form->picA.box())), kBlue);
+  EXPECT_EQ(countPixels(form->picA, kGold), 0);
 
   frames(12);
-  EXPECT_GT(countPixels(*form->picA, kGold), 0);
-  EXPECT_EQ(countPixels(*form->picA, kGreen), 0);
+  EXPECT_GT(countPixels(form->picA, kGold), 0);
+  EXPECT_EQ(countPixels(form->picA, kGreen), 0);
 }
 
 TEST_F(LunsettWindowTest, TwoReversalsGiveEveryVelocityBackAndSwitchTheGraphColourTwice) {
@@ -52,7 +52,7 @@ TEST_F(LunsettWindowTest, TwoReversalsGiveEveryVelocityBackAndSwitchTheGraphColo
   frames(12);
   const auto vx = form->gas().vx;
   const auto vy = form->gas().vy;
-  const int chimes = gas::soundRequests(gas::Sound::Chimes);
+  const int chimes = sounded(gas::Sound::Chimes);
 
   click(form->btnRev);
   EXPECT_EQ(form->graph().col_graph, kGreen);
@@ -64,17 +64,17 @@ TEST_F(LunsettWindowTest, TwoReversalsGiveEveryVelocityBackAndSwitchTheGraphColo
   EXPECT_EQ(form->graph().col_graph, kGold);
   EXPECT_EQ(form->gas().vx, vx);
   EXPECT_EQ(form->gas().vy, vy);
-  EXPECT_EQ(gas::soundRequests(gas::Sound::Chimes), chimes + 2);
+  EXPECT_EQ(sounded(gas::Sound::Chimes), chimes + 2);
   EXPECT_DOUBLE_EQ(form->gas().LX, 2 * form->gas().LXW) << "the wall stays broken";
 
   // The line shows the colour of the moment: green after one reversal, gold again after the next.
   click(form->btnRev);
   frames(24);
-  EXPECT_GT(countPixels(*form->picA, kGreen), 0);
-  const int gold = countPixels(*form->picA, kGold);
+  EXPECT_GT(countPixels(form->picA, kGreen), 0);
+  const int gold = countPixels(form->picA, kGold);
   click(form->btnRev);
   frames(24);
-  EXPECT_GT(countPixels(*form->picA, kGold), gold);
+  EXPECT_GT(countPixels(form->picA, kGold), gold);
 }
 
 TEST_F(LunsettWindowTest, TheWallButtonPausesOnlyOnceTheWallIsBrokenAndAReversalResumes) {
@@ -118,9 +118,9 @@ TEST_F(LunsettWindowTest, AfterARestartTheIntroductionReturnsAndTheGraphStartsAf
   ASSERT_GT(form->graph().t_last, 0.0);
   click(form->btnEnd);
   frames(3);
-  EXPECT_EQ(form->picAText.text(-0.5), QString::fromUtf8("            《 気体の自由膨張 》"));
-  EXPECT_EQ(pixel(*form->picA, 2, 2), form->palette().color(QPalette::Button));
-  EXPECT_EQ(countPixels(*form->picA, kGold), 0);
+  EXPECT_EQ(form->picAText.text(-0.5), std::string("            《 気体の自由膨張 》"));
+  EXPECT_EQ(pixel(form->picA, 2, 2), gas::buttonFaceColour());
+  EXPECT_EQ(countPixels(form->picA, kGold), 0);
 
   click(form->btnStart);
   frames(3);
@@ -133,9 +133,8 @@ TEST_F(LunsettWindowTest, AfterARestartTheIntroductionReturnsAndTheGraphStartsAf
 
 TEST_F(LunsettWindowTest, ClosingTheWindowMidRunEndsTheProgram) {
   reach(Stage::WallBroken);
-  QSignalSpy ended(form.get(), &gas::MainWindow::programEnded);
-  EXPECT_TRUE(form->close());
-  EXPECT_EQ(ended.count(), 1);
+  form->closed();
+  EXPECT_EQ(platform->host.ends, 1);
   EXPECT_FALSE(form->frameClock().isRunning());
 }
 
@@ -163,23 +162,23 @@ TEST_F(LunsettWindowTest, ClickingAMoleculeSelectsItAndHandsTheFocusToTheReverse
   reach(Stage::WallBroken);
   const QPoint centre = gas::testing::toPoint(moleculePixelCentre(form->gas(), 4));
   const QPoint border(2, 2);
-  QTest::mouseClick(form->picB, Qt::LeftButton, {}, centre + border);
+  pressAt(form->picB, centre + border);
   EXPECT_EQ(form->display().sel_mol, 4);
-  EXPECT_EQ(form->focusWidget(), form->btnRev);
+  EXPECT_TRUE(form->btnRev.hasFocus());
   frames(1);
   EXPECT_EQ(moleculeCentreColour(4), kOrange);
 
   // The far corner of the right half is empty: the selection stays.
-  QTest::mouseClick(form->picB, Qt::LeftButton, {}, QPoint(form->moleculeBox().width - 2, form->moleculeBox().height - 2));
+  pressAt(form->picB, QPoint(form->moleculeBox().width - 2, form->moleculeBox().height - 2));
   EXPECT_EQ(form->display().sel_mol, 4);
 }
 
 TEST_F(LunsettWindowTest, ASelectionMadeDuringTheDemonstrationStaysAfterTheStart) {
   frames(3);
   const QPoint centre = gas::testing::toPoint(moleculePixelCentre(form->gas(), 2));
-  QTest::mouseClick(form->picB, Qt::LeftButton, {}, centre + QPoint(2, 2));
+  pressAt(form->picB, centre + QPoint(2, 2));
   EXPECT_EQ(form->display().sel_mol, 2);
-  EXPECT_NE(form->focusWidget(), form->btnRev);
+  EXPECT_FALSE(form->btnRev.hasFocus());
   click(form->btnStart);
   frames(1);
   EXPECT_EQ(moleculeCentreColour(2), kOrange);

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QPainter>
-
-#include "presentation/picture_box.h"
 
 namespace gas {
 namespace {
@@ -27,30 +26,31 @@ std::vector<QPoint> centresInAndAroundTheBox() {
   return centres;
 }
 
-class Surface {
- public:
-  Surface() {
-    box.place(0, 0, kWidth + 4, kHeight + 4);
-    box.setBackColor(kBack);
-    box.setFillStyle(PictureBox::FillStyle::Solid);
-  }
-  PictureBox box;
-};
+// A blank interior at the screen's pixel density, as a picture box has.
+QImage blankInterior() {
+  const qreal dpr = qApp->devicePixelRatio();
+  QImage image(QSize(kWidth, kHeight) * dpr, QImage::Format_RGB32);
+  image.setDevicePixelRatio(dpr);
+  image.fill(kBack);
+  return image;
+}
 
-TEST(DrawDiscs, SetsTheSamePixelsAsThePictureBoxCircle) {
-  Surface byCircle, byStamp;
+// The circle as a painter draws it: its one-pixel outline from the centre's column less r to the centre's
+// column plus r less 1, and likewise in rows.
+void paintEllipse(QImage& image, QPoint centre, const QColor& fill, const QColor& outline) {
+  QPainter painter(&image);
+  painter.setPen(QPen(outline, 1));
+  painter.setBrush(fill);
+  painter.drawEllipse(QRectF(centre.x() - kRadius, centre.y() - kRadius, 2 * kRadius - 1, 2 * kRadius - 1));
+}
+
+TEST(DrawDiscs, SetsTheSamePixelsAsThePaintersEllipse) {
   for (const QPoint centre : centresInAndAroundTheBox()) {
-    byCircle.box.Cls();
-    byCircle.box.setFillColor(kFill);
-    byCircle.box.Circle(centre.x(), centre.y(), kRadius, kOutline);
-    byStamp.box.Cls();
-    QRect changed;
-    byStamp.box.paintPixels([&](QImage& image) {
-      changed = drawDiscs(image, {{centre, kFill, kOutline}}, kRadius);
-      return changed;
-    });
-    const QImage& stamped = byStamp.box.image();
-    ASSERT_TRUE(stamped == byCircle.box.image()) << "centre " << centre.x() << ", " << centre.y();
+    QImage painted = blankInterior();
+    paintEllipse(painted, centre, kFill, kOutline);
+    QImage stamped = blankInterior();
+    const QRect changed = drawDiscs(stamped, {{centre, kFill, kOutline}}, kRadius);
+    ASSERT_TRUE(stamped == painted) << "centre " << centre.x() << ", " << centre.y();
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
         const bool touched = stamped.pixel(x, y) != kBack.rgb();
@@ -61,16 +61,15 @@ TEST(DrawDiscs, SetsTheSamePixelsAsThePictureBoxCircle) {
 }
 
 TEST(DrawDiscs, ErasingWithTheSameDiscRestoresTheBackground) {
-  Surface surface;
-  surface.box.Cls();
-  const QImage blank = surface.box.image().copy();
-  const std::vector<Disc> drawn = {{{20, 20}, kFill, kOutline}, {{33, 21}, kOutline, kFill}, {{0, 39}, kFill, kFill}};
-  std::vector<Disc> erased = drawn;
-  for (Disc& disc : erased) disc.fill = disc.outline = kBack;
-  surface.box.paintPixels([&](QImage& image) { return drawDiscs(image, drawn, kRadius); });
-  EXPECT_FALSE(surface.box.image() == blank);
-  surface.box.paintPixels([&](QImage& image) { return drawDiscs(image, erased, kRadius); });
-  EXPECT_TRUE(surface.box.image() == blank);
+  QImage image = blankInterior();
+  const QImage blank = image.copy();
+  const std::vector<StampedDisc> drawn = {{{20, 20}, kFill, kOutline}, {{33, 21}, kOutline, kFill}, {{0, 39}, kFill, kFill}};
+  std::vector<StampedDisc> erased = drawn;
+  for (StampedDisc& disc : erased) disc.fill = disc.outline = kBack;
+  drawDiscs(image, drawn, kRadius);
+  EXPECT_FALSE(image == blank);
+  drawDiscs(image, erased, kRadius);
+  EXPECT_TRUE(image == blank);
 }
 
 // On a high-density screen the interior has two device pixels per logical pixel; the stamp must still
@@ -84,12 +83,7 @@ TEST(DrawDiscs, MatchesThePainterOnADoubleDensityImage) {
   };
   for (const QPoint centre : centresInAndAroundTheBox()) {
     QImage painted = blank();
-    {
-      QPainter painter(&painted);
-      painter.setPen(QPen(kOutline, 1));
-      painter.setBrush(kFill);
-      painter.drawEllipse(QRectF(centre.x() - kRadius, centre.y() - kRadius, 2 * kRadius - 1, 2 * kRadius - 1));
-    }
+    paintEllipse(painted, centre, kFill, kOutline);
     QImage stamped = blank();
     drawDiscs(stamped, {{centre, kFill, kOutline}}, kRadius);
     ASSERT_TRUE(stamped == painted) << "centre " << centre.x() << ", " << centre.y();

@@ -1,9 +1,8 @@
-#include "presentation/histogram_panel.h"
+#include "core/histogram_panel.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -22,6 +21,8 @@
 #include "equilibrium/corvale_histogram.h"
 #include "equilibrium/corvale_layout.h"
 #include "core/window_layout.h"
+#include "presentation/picture_box_widget.h"
+#include "presentation/qt_text.h"
 #include "tests/presentation/surface_probe.h"
 
 namespace gas {
@@ -29,9 +30,11 @@ namespace {
 
 using State = HistogramPanel::State;
 
-const QColor kBoxGrey{96, 96, 96};
-const QColor kWhite{255, 255, 255};
-const QColor kLeftOver{0, 0, 0};  // what the panels show before a histogram is drawn into them
+constexpr Colour kBoxGrey{96, 96, 96};
+constexpr Colour kWhite{255, 255, 255};
+constexpr Colour kLeftOver{0, 0, 0};  // what the panels show before a histogram is drawn into them
+
+QRgb rgb(Colour c) { return qRgb(c.r, c.g, c.b); }
 
 // A program's histogram: its variant, its panels as its window lays them out, its snapshot ring and the
 // speed scale of its starting velocities.
@@ -60,11 +63,11 @@ class HistogramRig {
   explicit HistogramRig(const ProgramHistogram& of, bool withHooks = true) : program(of), snapshots(of.snapshotSlots, 1) {
     std::vector<PictureBox*> panels;
     for (const ControlRect& rect : program.panels) {
-      auto box = std::make_unique<PictureBox>();
-      box->place(0, 0, rect.width, rect.height);
-      box->setBackColor(kLeftOver);
-      box->Cls();
-      panels.push_back(box.get());
+      auto box = std::make_unique<PictureBoxWidget>();
+      box->place({0, 0, rect.width, rect.height});
+      box->box().setBackColor(kLeftOver);
+      box->box().Cls();
+      panels.push_back(&box->box());
       boxes_.push_back(std::move(box));
     }
     HistogramHooks hooks;
@@ -147,21 +150,24 @@ class HistogramRig {
   }
 
   // The panel a display with z goes to: Corvale has only one.
-  PictureBox& box(int z) { return *boxes_[static_cast<std::size_t>(std::min(z, static_cast<int>(boxes_.size())) - 1)]; }
-  QImage image(int z) { return box(z).image().copy(); }
-  QRgb pixel(int z, int x, int y) { return box(z).image().pixel(x, y); }
+  PictureBoxWidget& widget(int z) {
+    return *boxes_[static_cast<std::size_t>(std::min(z, static_cast<int>(boxes_.size())) - 1)];
+  }
+  PictureBox& box(int z) { return widget(z).box(); }
+  QImage image(int z) { return widget(z).image().copy(); }
+  QRgb pixel(int z, int x, int y) { return widget(z).image().pixel(x, y); }
 
   const ProgramHistogram program;
   GasState gas;
   VelocitySnapshots snapshots;
   std::int64_t runCounter = 0;
-  QStringList labels;
+  std::vector<std::string> labels;
   bool volumeChanged = false;
   std::vector<std::string> events;
   std::unique_ptr<HistogramPanel> panel;
 
  private:
-  std::vector<std::unique_ptr<PictureBox>> boxes_;
+  std::vector<std::unique_ptr<PictureBoxWidget>> boxes_;
 };
 
 // Where two pictures differ: what was drawn in between.
@@ -175,18 +181,18 @@ std::vector<QPoint> drawnBetween(const QImage& before, const QImage& after) {
   return drawn;
 }
 
-std::vector<QPoint> pixelsIn(const QImage& image, const QColor& colour) {
+std::vector<QPoint> pixelsIn(const QImage& image, Colour colour) {
   std::vector<QPoint> found;
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
-      if (image.pixel(x, y) == colour.rgb()) found.push_back({x, y});
+      if (image.pixel(x, y) == rgb(colour)) found.push_back({x, y});
     }
   }
   return found;
 }
 
-bool anyIn(const QImage& image, const std::vector<QPoint>& points, const QColor& colour) {
-  return std::any_of(points.begin(), points.end(), [&](QPoint q) { return image.pixel(q) == colour.rgb(); });
+bool anyIn(const QImage& image, const std::vector<QPoint>& points, Colour colour) {
+  return std::any_of(points.begin(), points.end(), [&](QPoint q) { return image.pixel(q) == rgb(colour); });
 }
 
 int topRow(const std::vector<QPoint>& points) {
@@ -307,11 +313,11 @@ TEST(CorvaleHistogram, BinsAreSixPixelsWideAboutColumn112AndStackXOnY) {
   for (int k : bins) {
     SCOPED_TRACE(k);
     for (int x : {6 * k + 109, 6 * k + 114}) {
-      EXPECT_EQ(rig.pixel(1, x, inYPart), corvale::kHistogram.yBar.rgb()) << x;
-      EXPECT_EQ(rig.pixel(1, x, inXPart), corvale::kHistogram.xBar.rgb()) << x;
-      EXPECT_EQ(rig.pixel(1, x, aboveBar), kBoxGrey.rgb()) << x;
+      EXPECT_EQ(rig.pixel(1, x, inYPart), rgb(corvale::kHistogram.yBar)) << x;
+      EXPECT_EQ(rig.pixel(1, x, inXPart), rgb(corvale::kHistogram.xBar)) << x;
+      EXPECT_EQ(rig.pixel(1, x, aboveBar), rgb(kBoxGrey)) << x;
     }
-    for (int x : {6 * k + 108, 6 * k + 115}) EXPECT_EQ(rig.pixel(1, x, inXPart), kBoxGrey.rgb()) << x;
+    for (int x : {6 * k + 108, 6 * k + 115}) EXPECT_EQ(rig.pixel(1, x, inXPart), rgb(kBoxGrey)) << x;
   }
 }
 
@@ -323,11 +329,11 @@ TEST(CorvaleHistogram, ADisplayDrawsBinsMinus19To19AsFarAsThePanelReaches) {
   rig.setVelocities(rig.inBins(edges), rig.inBins(edges));
   rig.display(2);
   const int row = rig.box(1).innerHeight() - 60;  // in the y part of both bars
-  EXPECT_EQ(rig.pixel(1, 0, row), corvale::kHistogram.yBar.rgb());
-  EXPECT_EQ(rig.pixel(1, 1, row), kBoxGrey.rgb());
-  EXPECT_EQ(rig.pixel(1, 223, row), corvale::kHistogram.yBar.rgb());
-  EXPECT_EQ(rig.pixel(1, 224, row), corvale::kHistogram.yBar.rgb());
-  EXPECT_EQ(rig.pixel(1, 222, row), kBoxGrey.rgb());
+  EXPECT_EQ(rig.pixel(1, 0, row), rgb(corvale::kHistogram.yBar));
+  EXPECT_EQ(rig.pixel(1, 1, row), rgb(kBoxGrey));
+  EXPECT_EQ(rig.pixel(1, 223, row), rgb(corvale::kHistogram.yBar));
+  EXPECT_EQ(rig.pixel(1, 224, row), rgb(corvale::kHistogram.yBar));
+  EXPECT_EQ(rig.pixel(1, 222, row), rgb(kBoxGrey));
 }
 
 // At the start of a run every molecule moves right with speed v0: N counts in bin round(v0 / w) = 8 in the
@@ -348,15 +354,15 @@ TEST(CorvaleHistogram, TheInitialPictureIsDrawnWholeInOneCall) {
   for (const auto& [bin, colour] : {std::pair{8, corvale::kHistogram.xBar}, std::pair{0, corvale::kHistogram.yBar}}) {
     SCOPED_TRACE(bin);
     for (int x : {6 * bin + 109, 6 * bin + 114}) {
-      EXPECT_EQ(rig.pixel(1, x, top + 1), colour.rgb()) << x;
-      EXPECT_EQ(rig.pixel(1, x, H / 2 + 40), colour.rgb()) << x;
-      EXPECT_EQ(rig.pixel(1, x, top - 2), kBoxGrey.rgb()) << x;
+      EXPECT_EQ(rig.pixel(1, x, top + 1), rgb(colour)) << x;
+      EXPECT_EQ(rig.pixel(1, x, H / 2 + 40), rgb(colour)) << x;
+      EXPECT_EQ(rig.pixel(1, x, top - 2), rgb(kBoxGrey)) << x;
     }
-    EXPECT_EQ(rig.pixel(1, 6 * bin + 108, H / 2 + 40), kBoxGrey.rgb());
-    EXPECT_EQ(rig.pixel(1, 6 * bin + 115, H / 2 + 40), kBoxGrey.rgb());
+    EXPECT_EQ(rig.pixel(1, 6 * bin + 108, H / 2 + 40), rgb(kBoxGrey));
+    EXPECT_EQ(rig.pixel(1, 6 * bin + 115, H / 2 + 40), rgb(kBoxGrey));
   }
   // The mark at v = 0 stands on the bottom edge over the y bar.
-  EXPECT_EQ(rig.pixel(1, 112, H - 3), corvale::kHistogram.tick.rgb());
+  EXPECT_EQ(rig.pixel(1, 112, H - 3), rgb(corvale::kHistogram.tick));
 }
 
 // In bin 3, 40 x and 60 y components: a display stacks the x part on the y part up to 100 counts; the
@@ -365,7 +371,7 @@ TEST(CorvaleHistogram, BarArrangement) {
   const struct {
     const char* name;
     bool atOnce;
-    QColor at30, at80, at105;  // the colour 30, 80 and 105 counts above the bottom edge
+    Colour at30, at80, at105;  // the colour 30, 80 and 105 counts above the bottom edge
   } cases[] = {
       {"a display stacks x on y", false, corvale::kHistogram.yBar, corvale::kHistogram.xBar, kBoxGrey},
       {"the initial picture draws y over x", true, corvale::kHistogram.yBar, kBoxGrey, kBoxGrey},
@@ -382,9 +388,9 @@ TEST(CorvaleHistogram, BarArrangement) {
     const int H = rig.box(1).innerHeight();
     const double P = static_cast<double>(H) / rig.panel->cmax();
     const int column = 6 * 3 + 111;
-    EXPECT_EQ(rig.pixel(1, column, nearest(H - 30 * P)), c.at30.rgb());
-    EXPECT_EQ(rig.pixel(1, column, nearest(H - 80 * P)), c.at80.rgb());
-    EXPECT_EQ(rig.pixel(1, column, nearest(H - 105 * P)), c.at105.rgb());
+    EXPECT_EQ(rig.pixel(1, column, nearest(H - 30 * P)), rgb(c.at30));
+    EXPECT_EQ(rig.pixel(1, column, nearest(H - 80 * P)), rgb(c.at80));
+    EXPECT_EQ(rig.pixel(1, column, nearest(H - 105 * P)), rgb(c.at105));
   }
 }
 
@@ -400,7 +406,7 @@ TEST(BriskenHistogram, ADisplayOutlinesBinsMinus20To20) {
   const int W = rig.box(1).innerWidth();
   const int H = rig.box(1).innerHeight();
   const int row = H - H / 3;  // half way up the bars of 30 counts
-  const QRgb green = brisken::kHistogram.allBar.rgb();
+  const QRgb green = rgb(brisken::kHistogram.allBar);
   const auto greenIn = [&](double fromBin, double toBin) {
     for (int px = nearest((fromBin + 20) * W / 40); px <= nearest((toBin + 20) * W / 40); ++px) {
       if (px >= 0 && px < W && rig.pixel(1, px, row) == green) return true;
@@ -450,7 +456,7 @@ TEST(HistogramCurve, PeaksAtTheCentreAtTheExpectedCountOfBinZero) {
       ++onTop;
     }
     EXPECT_NEAR(columns / onTop, W / 2.0, 2);
-    EXPECT_TRUE(anyIn(rig.box(c.z).image(), curve, c.program.variant->curve));
+    EXPECT_TRUE(anyIn(rig.widget(c.z).image(), curve, c.program.variant->curve));
   }
 }
 
@@ -500,7 +506,7 @@ TEST(BriskenHistogram, TheSecondCurveFollowsOnlyOnTheCurrentDistributionAfterAVo
       ASSERT_TRUE(firstTop && secondTop) << bin;
       EXPECT_LT(*secondTop, *firstTop - 5) << bin;
     }
-    EXPECT_TRUE(anyIn(rig.box(c.z).image(), second, brisken::kHistogram.secondCurveColour));
+    EXPECT_TRUE(anyIn(rig.widget(c.z).image(), second, brisken::kHistogram.secondCurveColour));
   }
 }
 
@@ -570,7 +576,7 @@ TEST(HistogramDisplay, ARequestDuringADisplayRestartsItAtCounting) {
     rig.stepOnce(c.restartZ);
     EXPECT_EQ(rig.panel->state(), State::Bars);
     EXPECT_EQ(rig.panel->storedPanel(), c.restartZ);
-    EXPECT_EQ(surface_probe::inkedPixels(rig.box(c.restartZ).image(), kBoxGrey), 0);
+    EXPECT_EQ(surface_probe::inkedPixels(rig.widget(c.restartZ).image(), qtColour(kBoxGrey)), 0);
     EXPECT_EQ(1 + rig.stepUntilIdle(c.restartZ), c.calls);
     EXPECT_TRUE(rig.image(c.restartZ) == uninterrupted.image(c.restartZ));
   }
@@ -584,7 +590,7 @@ TEST(HistogramLabels, PrintsTheProgramsLinesAtTheAnchor) {
     ProgramHistogram program;
     bool atOnce;
     int z;
-    QStringList lines;
+    std::vector<std::string> lines;
     double anchorX, anchorY;  // shares of the interior
   } cases[] = {
       {"Corvale's initial picture", corvale(), true, 1, {"はじめの", " 速度分布"}, 0.1, 0.5},
@@ -593,10 +599,10 @@ TEST(HistogramLabels, PrintsTheProgramsLinesAtTheAnchor) {
       {"Brisken's start distribution", brisken(), false, 1, {"はじめの", " 速度分布"}, 0.65, 0.2},
       {"Brisken's current distribution", brisken(), false, 2, {"現在の", " 速度分布"}, 0.65, 0.2},
   };
-  PictureBox ruler;
-  ruler.place(0, 0, 100, 100);
-  ruler.setFontSize(12);
-  const double lineHeight = ruler.TextHeight(QStringLiteral("1"));
+  PictureBoxWidget ruler;
+  ruler.place({0, 0, 100, 100});
+  ruler.box().setFontSize(12);
+  const double lineHeight = ruler.box().TextHeight("1");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     HistogramRig rig(c.program);
@@ -611,9 +617,9 @@ TEST(HistogramLabels, PrintsTheProgramsLinesAtTheAnchor) {
                                                      "lines " + std::to_string(c.z)};
     EXPECT_EQ(rig.events, expectedEvents);
 
-    const QImage& image = rig.box(c.z).image();
+    const QImage& image = rig.widget(c.z).image();
     const std::vector<QPoint> white = pixelsIn(image, kWhite);
-    if (c.lines.isEmpty()) {
+    if (c.lines.empty()) {
       EXPECT_TRUE(white.empty());
       continue;
     }

@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -223,7 +226,7 @@ TEST_P(MainWindowTest, AnArrowStepsTheCountOnceWhateverHasTheFocus) {
 
 TEST_P(MainWindowTest, ArrowKeysAreIdleWhileTheStartButtonIsHidden) {
   window->txtN->setText(QStringLiteral("150"));
-  window->btnStart->hide();
+  window->core.btnStart.hide();
   pressOnFocus(Qt::Key_Right);
   EXPECT_EQ(window->txtN->text(), QStringLiteral("150"));
 }
@@ -354,13 +357,14 @@ TEST(MainWindowKeys, EnterStartsOnlyBriskensRun) {
 
 TEST(MainWindowKeys, EnterDuringBriskensRealRunPressesTheFocusedButtonOnly) {
   ProgramWindow window(kBrisken);
-  QSignalSpy pressed(window.btnDsp, &QPushButton::clicked);
+  int pressed = 0;
+  window.core.btnDsp.onClick = [&pressed] { ++pressed; };
   window.show();
   window.showRealRun();
   window.btnDsp->setFocus();
   QTest::keyClick(window.btnDsp, Qt::Key_Return);
   EXPECT_EQ(window.starts, 0);
-  EXPECT_EQ(pressed.count(), 1);
+  EXPECT_EQ(pressed, 1);
 }
 
 TEST(MainWindowKeys, BriskenPutsTheCaretAfterTheThirdCharacterBeforeTheBoxSeesTheKey) {

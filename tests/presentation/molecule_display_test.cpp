@@ -1,10 +1,11 @@
-#include "presentation/molecule_display.h"
+#include "core/molecule_display.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
 #include "engine/rounding.h"
+#include "presentation/qt_text.h"
 #include "tests/support/molecule_box_probe.h"
 
 namespace gas {
@@ -41,8 +42,12 @@ class Redraw : public ::testing::Test, public testing::MoleculeBoxProbe {
 
   void redraw(const QColor& colour = kCyan) {
     redrawMolecules(
-        picB, drawn, kGrey, gas.N, [this](int k) { return centre(k); },
-        [&colour](int) { return MoleculeColours{colour, colour}; });
+        picB.box(), drawn, coreColour(kGrey), gas.N,
+        [this](int k) {
+          const QPoint at = centre(k);
+          return PixelCentre{at.x(), at.y()};
+        },
+        [&colour](int) { return MoleculeColours{coreColour(colour), coreColour(colour)}; });
   }
 
   DrawnCircles drawn;
@@ -57,7 +62,7 @@ TEST_F(Redraw, ErasingLeavesOnlyTheCurrentPicture) {
   redraw();
   const QImage moved = picB.image().copy();
 
-  picB.Cls();
+  picB.box().Cls();
   drawn = DrawnCircles{};
   place(12, 0.8);
   redraw();
@@ -80,7 +85,7 @@ TEST_F(Redraw, EveryMoleculeIsAWholeDiscAfterARedraw) {
   redraw();
   const QImage afterMove = picB.image().copy();
 
-  picB.Cls();
+  picB.box().Cls();
   drawn = DrawnCircles{};
   redraw();
   EXPECT_TRUE(afterMove == picB.image()) << "a molecule lost pixels to an erased neighbour";
@@ -102,7 +107,7 @@ TEST_F(Redraw, TheFirstRedrawAfterAPlacementErasesNothing) {
   placeAndDraw(2.4, false);
   const QImage afterErasing = picB.image().copy();
 
-  picB.Cls();
+  picB.box().Cls();
   placeAndDraw(0, true);
   placeAndDraw(2.4, true);
   EXPECT_TRUE(afterErasing == picB.image());
@@ -110,9 +115,8 @@ TEST_F(Redraw, TheFirstRedrawAfterAPlacementErasesNothing) {
 
 // A molecule not drawn since it was placed has no circle to erase: nothing is erased at the corner.
 TEST_F(Redraw, MoleculesNotDrawnSincePlacementEraseNothing) {
-  picB.setFillStyle(PictureBox::FillStyle::Solid);
-  picB.setFillColor(kMagenta);
-  picB.Circle(0, 0, r_pix, kMagenta);
+  const Disc atTheCorner{0, 0, coreColour(kMagenta), coreColour(kMagenta)};
+  picB.box().drawDiscs({&atTheCorner, 1}, r_pix);
   place(3);
   drawn.forget();
   redraw();

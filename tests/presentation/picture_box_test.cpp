@@ -1,4 +1,4 @@
-#include "presentation/picture_box.h"
+#include "presentation/picture_box_widget.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,9 @@
 #include <QTest>
 #include <cmath>
 #include <ostream>
+#include <string>
 
-#include "presentation/fonts.h"
+#include "presentation/qt_text.h"
 #include "tests/presentation/surface_probe.h"
 
 namespace gas {
@@ -24,23 +25,29 @@ QRgb pixelAt(const QImage& image, int x, int y) {
   return image.pixel(static_cast<int>(std::floor((x + 0.5) * dpr)), static_cast<int>(std::floor((y + 0.5) * dpr)));
 }
 
-class PlainBox : public PictureBox {
+// A frameless box in grey, drawn on through its core picture box.
+class PlainBox {
  public:
-  PlainBox(int width, int height) : PictureBox(nullptr, Border::None) {
-    place(0, 0, width, height);
-    setBackColor(kGrey);
-    Cls();
+  PlainBox(int width, int height) : widget_(nullptr, PictureBox::Border::None) {
+    widget_.place({0, 0, width, height});
+    box().setBackColor(coreColour(kGrey));
+    box().Cls();
   }
+  PictureBox& box() { return widget_.box(); }
+  const QImage& image() const { return widget_.image(); }
+
+ private:
+  PictureBoxWidget widget_;
 };
 
 TEST(PictureBox, InteriorIsFourPixelsSmallerThanABorderedBox) {
-  PictureBox box;
-  box.place(3, 4, 822, 547);
-  EXPECT_EQ(box.innerWidth(), 818);
-  EXPECT_EQ(box.innerHeight(), 543);
-  PictureBox plain(nullptr, PictureBox::Border::None);
-  plain.place(0, 0, 314, 154);
-  EXPECT_EQ(plain.innerWidth(), 314);
+  PictureBoxWidget box;
+  box.place({3, 4, 822, 547});
+  EXPECT_EQ(box.box().innerWidth(), 818);
+  EXPECT_EQ(box.box().innerHeight(), 543);
+  PictureBoxWidget plain(nullptr, PictureBox::Border::None);
+  plain.place({0, 0, 314, 154});
+  EXPECT_EQ(plain.box().innerWidth(), 314);
 }
 
 // Run by ctest at device pixel ratios 1, 1.5 and 2: the layout stays in logical pixels while the picture is
@@ -50,11 +57,11 @@ TEST(PictureBox, KeepsItsLayoutAndDrawsAtTheScreensPixelDensity) {
   if (qEnvironmentVariableIsSet("QT_SCALE_FACTOR")) {
     EXPECT_DOUBLE_EQ(dpr, qEnvironmentVariable("QT_SCALE_FACTOR").toDouble());
   }
-  PictureBox box;
-  box.place(193, 184, 822, 547);
+  PictureBoxWidget box;
+  box.place({193, 184, 822, 547});
   EXPECT_EQ(box.geometry(), QRect(193, 184, 822, 547));
-  EXPECT_EQ(box.innerWidth(), 818);
-  EXPECT_EQ(box.innerHeight(), 543);
+  EXPECT_EQ(box.box().innerWidth(), 818);
+  EXPECT_EQ(box.box().innerHeight(), 543);
   EXPECT_EQ(box.image().devicePixelRatio(), dpr);
   EXPECT_EQ(box.image().size(), QSize(818, 543) * dpr);
 }
@@ -62,21 +69,21 @@ TEST(PictureBox, KeepsItsLayoutAndDrawsAtTheScreensPixelDensity) {
 // What the widget shows is the stored picture, device pixel for device pixel: nothing is scaled on the way
 // to the screen, and nothing is lost when the box is hidden and shown again.
 TEST(PictureBox, ShowsItsPictureUnscaledAndKeepsItAcrossHideAndShow) {
-  PictureBox box;
-  box.place(0, 0, 300, 200);
-  box.setBackColor(kGrey);
-  box.Cls();
-  box.setFillStyle(PictureBox::FillStyle::Solid);
-  box.setFillColor(kCyan);
-  box.Circle(100, 80, 8, kCyan);
-  box.Box(150, 20, 200, 60, kOrange, true);
-  box.setForeColor(kCyan);
-  box.setFontName(kMeiryo);
-  box.setFontBold(true);
-  box.setFontSize(20.25);
-  box.setCurrentX(20);
-  box.setCurrentY(120);
-  box.Print(QStringLiteral("真 空"));
+  PictureBoxWidget box;
+  box.place({0, 0, 300, 200});
+  PictureBox& picture = box.box();
+  picture.setBackColor(coreColour(kGrey));
+  picture.Cls();
+  const Disc molecule{100, 80, coreColour(kCyan), coreColour(kCyan)};
+  picture.drawDiscs({&molecule, 1}, 8);
+  picture.Box(150, 20, 200, 60, coreColour(kOrange), true);
+  picture.setForeColor(coreColour(kCyan));
+  picture.setFontName(kMeiryo);
+  picture.setFontBold(true);
+  picture.setFontSize(20.25);
+  picture.setCurrentX(20);
+  picture.setCurrentY(120);
+  picture.Print("真 空");
   const QImage drawn = box.image().convertToFormat(QImage::Format_RGB32);
 
   box.show();
@@ -102,8 +109,8 @@ class UserScale : public ::testing::TestWithParam<ScaleCase> {};
 TEST_P(UserScale, FilledBoxCoversExactlyItsPixels) {
   const ScaleCase& c = GetParam();
   PlainBox box(920, 130);
-  box.Scale(c.scale.left(), c.scale.top(), c.scale.right(), c.scale.bottom());
-  box.Box(c.box.left(), c.box.top(), c.box.right(), c.box.bottom(), kOrange, true);
+  box.box().Scale(c.scale.left(), c.scale.top(), c.scale.right(), c.scale.bottom());
+  box.box().Box(c.box.left(), c.box.top(), c.box.right(), c.box.bottom(), coreColour(kOrange), true);
   const QImage& image = box.image();
   const QRect& p = c.pixels;
   for (const QPoint& inside : {p.topLeft(), p.bottomRight(), p.center()}) {
@@ -127,75 +134,77 @@ INSTANTIATE_TEST_SUITE_P(
                                 QRectF(QPointF(-12, 0), QPointF(8, 2)), QRect(QPoint(100, 20), QPoint(300, 60))}),
     [](const auto& info) { return std::string(info.param.name); });
 
-struct CircleCase {
+struct DiscCase {
   const char* name;
-  double x, y, r;
-  PictureBox::FillStyle fill;
-  friend void PrintTo(const CircleCase& c, std::ostream* os) { *os << c.name; }
+  int x, y, r;
+  QColor fill;
+  friend void PrintTo(const DiscCase& c, std::ostream* os) { *os << c.name; }
 };
 
-class CircleErasing : public ::testing::TestWithParam<CircleCase> {};
+class DiscErasing : public ::testing::TestWithParam<DiscCase> {};
 
-TEST_P(CircleErasing, TheSameCircleInTheBackgroundColourLeavesNoTrace) {
-  const CircleCase& c = GetParam();
+TEST_P(DiscErasing, TheSameDiscInTheBackgroundColourLeavesNoTrace) {
+  const DiscCase& c = GetParam();
   PlainBox box(200, 120);
-  box.setFillStyle(c.fill);
-  box.setFillColor(kCyan);
-  box.Circle(c.x, c.y, c.r, kCyan);
+  const Disc drawn{c.x, c.y, coreColour(c.fill), coreColour(kCyan)};
+  box.box().drawDiscs({&drawn, 1}, c.r);
   ASSERT_GT(surface_probe::inkedPixels(box.image(), kGrey), 0);
-  box.setFillColor(kGrey);
-  box.Circle(c.x, c.y, c.r, kGrey);
+  const Disc erasing{c.x, c.y, coreColour(kGrey), coreColour(kGrey)};
+  box.box().drawDiscs({&erasing, 1}, c.r);
   EXPECT_EQ(surface_probe::inkedPixels(box.image(), kGrey), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(PictureBox, CircleErasing,
-                         ::testing::Values(CircleCase{"Molecule", 100, 60, 8, PictureBox::FillStyle::Solid},
-                                           CircleCase{"OffPixelCentre", 57.4, 33.6, 8, PictureBox::FillStyle::Solid},
-                                           CircleCase{"Outline", 100, 60, 8, PictureBox::FillStyle::Transparent},
-                                           CircleCase{"SmallAtTheEdge", 2, 3, 3, PictureBox::FillStyle::Solid}),
+INSTANTIATE_TEST_SUITE_P(PictureBox, DiscErasing,
+                         ::testing::Values(DiscCase{"Molecule", 100, 60, 8, kCyan},
+                                           DiscCase{"OutlineInAnotherColour", 57, 33, 8, kOrange},
+                                           DiscCase{"OutlineOnly", 100, 60, 8, kGrey},
+                                           DiscCase{"SmallAtTheEdge", 2, 3, 3, kCyan},
+                                           DiscCase{"CutOffAtTheCorner", 199, 119, 8, kCyan}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PictureBox, PrintAdvancesCurrentXByTheTextWidthAndKeepsCurrentY) {
   struct Case {
     QRectF scale;
-    QString face;
+    std::string face;
     double size;
   };
   for (const Case& c : {Case{QRectF(QPointF(0, 0), QPointF(400, 120)), kMeiryo, 14.25},
                         Case{QRectF(QPointF(-0.5, -0.8), QPointF(12.5, 5.5)), kTimesNewRoman, 20.25}}) {
     PlainBox box(400, 120);
-    box.Scale(c.scale.left(), c.scale.top(), c.scale.right(), c.scale.bottom());
-    box.setFontName(c.face);
-    box.setFontSize(c.size);
-    const QString text = QStringLiteral("押して V");
-    const double width = box.TextWidth(text);
-    box.setCurrentX(1.25);
-    box.setCurrentY(2);
-    box.Print(text);
-    EXPECT_DOUBLE_EQ(box.CurrentX(), 1.25 + width) << c.face.toStdString();
-    EXPECT_EQ(box.CurrentY(), 2);
+    PictureBox& picture = box.box();
+    picture.Scale(c.scale.left(), c.scale.top(), c.scale.right(), c.scale.bottom());
+    picture.setFontName(c.face);
+    picture.setFontSize(c.size);
+    const std::string text = "押して V";
+    const double width = picture.TextWidth(text);
+    picture.setCurrentX(1.25);
+    picture.setCurrentY(2);
+    picture.Print(text);
+    EXPECT_DOUBLE_EQ(picture.CurrentX(), 1.25 + width) << c.face;
+    EXPECT_EQ(picture.CurrentY(), 2);
     EXPECT_GT(surface_probe::inkedPixels(box.image(), kGrey), 0);
   }
 }
 
 TEST(PictureBox, ClsFillsWithTheBackgroundColourAndResetsTheTextPosition) {
   PlainBox box(200, 120);
-  box.Box(10, 10, 50, 50, kOrange, true);
-  box.setCurrentX(30);
-  box.setCurrentY(40);
-  box.setBackColor(kCyan);
-  box.Cls();
+  PictureBox& picture = box.box();
+  picture.Box(10, 10, 50, 50, coreColour(kOrange), true);
+  picture.setCurrentX(30);
+  picture.setCurrentY(40);
+  picture.setBackColor(coreColour(kCyan));
+  picture.Cls();
   EXPECT_EQ(surface_probe::inkedPixels(box.image(), kCyan), 0);
-  EXPECT_EQ(box.CurrentX(), 0);
-  EXPECT_EQ(box.CurrentY(), 0);
+  EXPECT_EQ(picture.CurrentX(), 0);
+  EXPECT_EQ(picture.CurrentY(), 0);
 }
 
 TEST(PictureBox, MousePressReportsTheUserScalePositionAndReleaseClicks) {
-  PictureBox box;
-  box.place(0, 0, 204, 104);
-  box.Scale(0, 10, 20, 0);
-  QSignalSpy down(&box, &PictureBox::MouseDown);
-  QSignalSpy clicked(&box, &PictureBox::Click);
+  PictureBoxWidget box;
+  box.place({0, 0, 204, 104});
+  box.box().Scale(0, 10, 20, 0);
+  QSignalSpy down(&box, &PictureBoxWidget::MouseDown);
+  QSignalSpy clicked(&box, &PictureBoxWidget::Click);
   // Widget pixel (52, 22) is interior pixel (50, 20) behind the 2-pixel frame.
   QTest::mouseClick(&box, Qt::LeftButton, Qt::NoModifier, QPoint(52, 22));
   ASSERT_EQ(down.count(), 1);

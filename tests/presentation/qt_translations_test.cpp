@@ -14,21 +14,35 @@
 #include <string>
 
 #include "free_expansion/lunsett_rules.h"
-#include "presentation/main_window.h"
+#include "core/main_window.h"
+#include "presentation/main_window_widget.h"
 #include "presentation/qt_translations.h"
 
 namespace gas {
 namespace {
 
 // The common controls alone: the count box and its scroll bar are what Qt fills with menus of its own.
-class CountWindow : public MainWindow {
+class CountCore : public MainWindow {
  public:
-  CountWindow() : MainWindow(gas::variant(Program::Lunsett), lunsett::kWindowRules) {
-    txtN->setGeometry(10, 10, 60, 30);
-    hsbN->setGeometry(80, 15, 150, 20);
+  CountCore() : MainWindow("Form1", gas::variant(Program::Lunsett), lunsett::kWindowRules, {}) {
+    txtN.place({10, 10, 60, 30});
+    hsbN.place({80, 15, 150, 20});
   }
+  void load() override {}
   bool realRunGoingOn() const override { return false; }
   void onStartClicked() override {}
+};
+
+// The same on the desktop; the core comes first, so that it outlives the widgets that show it.
+struct CountCoreHolder {
+  CountCore core;
+};
+
+class CountWindow : private CountCoreHolder, public MainWindowWidget {
+ public:
+  CountWindow() : MainWindowWidget(core) {}
+  QWidget* txtN = widgetFor(core.txtN);
+  QWidget* hsbN = widgetFor(core.hsbN);
 };
 
 // The texts of the context menu that a right click on the widget opens, separators left out, shortcuts cut
@@ -80,12 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
     ContextMenus, QtJapaneseTexts,
     ::testing::Values(
         MenuCase{"CountBox",
-                 [](CountWindow& w) -> QWidget* { return w.txtN; },
+                 [](CountWindow& w) { return w.txtN; },
                  {QStringLiteral("元に戻す(&U)"), QStringLiteral("やり直す(&R)"), QStringLiteral("切り取り(&T)"),
                   QStringLiteral("コピー(&C)"), QStringLiteral("貼り付け(&P)"), QStringLiteral("削除"),
                   QStringLiteral("すべてを選択")}},
         MenuCase{"CountScrollBar",
-                 [](CountWindow& w) -> QWidget* { return w.hsbN; },
+                 [](CountWindow& w) { return w.hsbN; },
                  {QStringLiteral("ここにスクロール"), QStringLiteral("左端にスクロール"),
                   QStringLiteral("右端にスクロール"), QStringLiteral("１ページ左へスクロール"),
                   QStringLiteral("１ページ右へスクロール"), QStringLiteral("左へスクロール"),

@@ -22,7 +22,7 @@ std::array<int, kAllSounds.size()> requestCounts() {
 
 struct HelperCase {
   const char* name;
-  void (*play)();
+  void (*play)();  // a request through the desktop's player
   Sound sound;
   friend void PrintTo(const HelperCase& c, std::ostream* os) { *os << c.name; }
 };
@@ -41,11 +41,11 @@ TEST_P(SoundHelper, CountsEachRequestOfItsOwnSoundEvenWhenMuted) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, SoundHelper,
-                         ::testing::Values(HelperCase{"PlayChimes", PlayChimes, Sound::Chimes},
-                                           HelperCase{"PlayDing", PlayDing, Sound::Ding},
-                                           HelperCase{"PlayNotify", PlayNotify, Sound::Notify},
-                                           HelperCase{"PlayTada", PlayTada, Sound::Tada},
-                                           HelperCase{"PlayBeep", PlayBeep, Sound::Beep}),
+                         ::testing::Values(HelperCase{"Chimes", [] { desktopSounds().play(Sound::Chimes); }, Sound::Chimes},
+                                           HelperCase{"Ding", [] { desktopSounds().play(Sound::Ding); }, Sound::Ding},
+                                           HelperCase{"Notify", [] { desktopSounds().play(Sound::Notify); }, Sound::Notify},
+                                           HelperCase{"Tada", [] { desktopSounds().play(Sound::Tada); }, Sound::Tada},
+                                           HelperCase{"Beep", [] { desktopSounds().play(Sound::Beep); }, Sound::Beep}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Where no sound server runs, as on CI, the sounds go to the sound thread and come to nothing there.
@@ -54,8 +54,8 @@ TEST(Sounds, TwoInQuickSuccessionBothReturnBeforeTheFirstCouldHaveEnded) {
   auto expected = requestCounts();
   QElapsedTimer clock;
   clock.start();
-  PlayNotify();
-  PlayChimes();
+  desktopSounds().play(Sound::Notify);
+  desktopSounds().play(Sound::Chimes);
   const double returnedAfter = clock.nsecsElapsed() * 1e-9;
   setSoundsMuted(true);
   EXPECT_LT(returnedAfter, synthesizedSound(Sound::Notify).seconds());

@@ -8,22 +8,38 @@
 #include <optional>
 #include <vector>
 
-#include "presentation/speed_dialog.h"
-#include "presentation/speed_dialog_form.h"
+#include <QScrollBar>
+
+#include "core/speed_dialog.h"
+#include "presentation/qt_text.h"
+#include "presentation/speed_dialog_widget.h"
 
 namespace gas {
 namespace {
 
+// The core's dialog on the desktop, with its result once the user has closed it.
+struct DialogOnDesktop {
+  DialogOnDesktop() {
+    QObject::connect(&widget, &QDialog::finished, [this] { result = core.close(); });
+  }
+  QScrollBar* hsbSpeed() const { return widget.speedBar(); }
+  QString shown() const { return qtText(core.lblSpeedValue.caption()); }
+
+  SpeedDialog core;
+  SpeedDialogWidget widget{core, nullptr};
+  std::optional<double> result;
+};
+
 TEST(SpeedDialog, ScrollPositionShowsItsFactorToTwoDecimals) {
-  SpeedDialog dialog;
+  DialogOnDesktop dialog;
   const struct {
     int position;
     const char* caption;
   } table[] = {{150, "3.16"}, {0, "0.1"}, {1, "0.1"}, {50, "0.32"}, {52, "0.33"},
                {100, "1"},    {101, "1.02"}, {110, "1.26"}, {199, "9.77"}, {200, "10"}};
   for (const auto& row : table) {
-    dialog.hsbSpeed->setValue(row.position);
-    EXPECT_EQ(dialog.lblSpeedValue->text(), QString::fromLatin1(row.caption)) << row.position;
+    dialog.hsbSpeed()->setValue(row.position);
+    EXPECT_EQ(dialog.shown(), QString::fromLatin1(row.caption)) << row.position;
   }
 }
 
@@ -37,10 +53,10 @@ struct CaptionCase {
 class CaptionMovesTheBar : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(CaptionMovesTheBar, ToTheNearestPositionAndShowsItsFactor) {
-  SpeedDialog dialog;
-  dialog.lblSpeedValue->setCaption(QString::fromLatin1(GetParam().caption));
-  EXPECT_EQ(dialog.hsbSpeed->value(), GetParam().position);
-  EXPECT_EQ(dialog.lblSpeedValue->text(), QString::fromLatin1(GetParam().shown));
+  DialogOnDesktop dialog;
+  dialog.core.setShownFactor(GetParam().caption);
+  EXPECT_EQ(dialog.hsbSpeed()->value(), GetParam().position);
+  EXPECT_EQ(dialog.shown(), QString::fromLatin1(GetParam().shown));
 }
 
 // A new dialog's bar stands at 0, so a caption that maps to 0 does not move it.
@@ -58,13 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
 // Near the slow end several positions show the same hundredths; were the caption read back, the bar
 // would jump to the first of them and could not be moved there step by step.
 TEST(SpeedDialog, MovingTheBarNeverMovesItAgainThroughTheCaption) {
-  SpeedDialog dialog;
-  QSignalSpy changes(dialog.hsbSpeed, &QScrollBar::valueChanged);
+  DialogOnDesktop dialog;
+  QSignalSpy changes(dialog.hsbSpeed(), &QScrollBar::valueChanged);
   int expectedChanges = 0;
   const auto moveTo = [&](int position) {
-    dialog.hsbSpeed->setValue(position);
+    dialog.hsbSpeed()->setValue(position);
     ++expectedChanges;
-    EXPECT_EQ(dialog.hsbSpeed->value(), position);
+    EXPECT_EQ(dialog.hsbSpeed()->value(), position);
     EXPECT_EQ(changes.count(), expectedChanges) << position;
   };
   for (int position = 1; position <= 200; ++position) moveTo(position);
@@ -72,74 +88,73 @@ TEST(SpeedDialog, MovingTheBarNeverMovesItAgainThroughTheCaption) {
 }
 
 TEST(SpeedDialog, StepsOfTheBarAndTheDraggedThumb) {
-  SpeedDialog dialog;
-  dialog.hsbSpeed->setValue(100);
-  dialog.hsbSpeed->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-  EXPECT_EQ(dialog.lblSpeedValue->text(), QStringLiteral("1.02"));
-  dialog.hsbSpeed->triggerAction(QAbstractSlider::SliderPageStepSub);
-  EXPECT_EQ(dialog.lblSpeedValue->text(), QStringLiteral("0.81"));
-  QTest::keyClick(dialog.hsbSpeed, Qt::Key_Left);
-  EXPECT_EQ(dialog.hsbSpeed->value(), 90);
+  DialogOnDesktop dialog;
+  QScrollBar* bar = dialog.hsbSpeed();
+  bar->setValue(100);
+  bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(dialog.shown(), QStringLiteral("1.02"));
+  bar->triggerAction(QAbstractSlider::SliderPageStepSub);
+  EXPECT_EQ(dialog.shown(), QStringLiteral("0.81"));
+  QTest::keyClick(bar, Qt::Key_Left);
+  EXPECT_EQ(bar->value(), 90);
 
   // While dragged the caption follows the thumb; the value follows when the thumb is let go.
-  dialog.hsbSpeed->setSliderDown(true);
-  dialog.hsbSpeed->setSliderPosition(150);
-  EXPECT_EQ(dialog.lblSpeedValue->text(), QStringLiteral("3.16"));
-  EXPECT_EQ(dialog.hsbSpeed->value(), 90);
-  dialog.hsbSpeed->setSliderDown(false);
-  EXPECT_EQ(dialog.hsbSpeed->value(), 150);
+  bar->setSliderDown(true);
+  bar->setSliderPosition(150);
+  EXPECT_EQ(dialog.shown(), QStringLiteral("3.16"));
+  EXPECT_EQ(bar->value(), 90);
+  bar->setSliderDown(false);
+  EXPECT_EQ(bar->value(), 150);
 }
 
 TEST(SpeedDialog, LayoutInPixels) {
-  SpeedDialog dialog;
-  EXPECT_EQ(dialog.size(), QSize(314, 154));
-  EXPECT_EQ(dialog.windowTitle(), QStringLiteral("描画スピードの調整"));
-  EXPECT_EQ(dialog.surface->geometry(), QRect(0, 0, 314, 154));
-  EXPECT_EQ(dialog.hsbSpeed->geometry(), QRect(31, 127, 263, 21));
-  EXPECT_EQ(dialog.Label2->geometry(), QRect(40, 101, 30, 23));
-  EXPECT_EQ(dialog.lblSpeedValue->geometry(), QRect(151, 101, 55, 22));
-  EXPECT_EQ(dialog.Label1->geometry(), QRect(267, 101, 45, 23));
+  DialogOnDesktop dialog;
+  const FormWidget& form = dialog.widget.form();
+  EXPECT_EQ(dialog.widget.size(), QSize(314, 154));
+  EXPECT_EQ(dialog.widget.windowTitle(), QStringLiteral("描画スピードの調整"));
+  EXPECT_EQ(form.widgetFor(dialog.core.surface)->geometry(), QRect(0, 0, 314, 154));
+  EXPECT_EQ(dialog.hsbSpeed()->geometry(), QRect(31, 127, 263, 21));
+  EXPECT_EQ(form.widgetFor(dialog.core.Label2)->geometry(), QRect(40, 101, 30, 23));
+  EXPECT_EQ(form.widgetFor(dialog.core.lblSpeedValue)->geometry(), QRect(151, 101, 55, 22));
+  EXPECT_EQ(form.widgetFor(dialog.core.Label1)->geometry(), QRect(267, 101, 45, 23));
   // The instructions end above the labels and within the window.
-  EXPECT_LT(3 + dialog.surface->TextHeight(QStringLiteral("調")), 101.0 / 154 * 5.5 + 0.5);
-  EXPECT_LE(dialog.surface->TextWidth(QStringLiteral("この調節は，再実行後に有効になります。")), 30.0);
+  EXPECT_LT(3 + dialog.core.surface.box().TextHeight("調"), 101.0 / 154 * 5.5 + 0.5);
+  EXPECT_LE(dialog.core.surface.box().TextWidth("この調節は，再実行後に有効になります。"), 30.0);
 }
 
-// Runs the modal dialog, lets `user` act on it once it is shown, and returns what it gives back. The user's
-// actions must close the dialog; one left open fails the test and is closed so that the test ends.
-std::optional<double> runDialog(QPoint at, double factor, const std::function<void(SpeedDialog&)>& user) {
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<SpeedDialog*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    user(*dialog);
-    if (dialog->isVisible()) {
-      ADD_FAILURE() << "the dialog is still open";
-      dialog->close();
-    }
-  });
-  return showSpeedDialog(nullptr, at, factor);
+// Opens the dialog at its place, lets `user` act on it, and returns what it gives back. The user's actions
+// must close the dialog; one left open fails the test.
+std::optional<double> runDialog(QPoint at, double factor, const std::function<void(SpeedDialogWidget&)>& user) {
+  DialogOnDesktop dialog;
+  dialog.core.open(factor);
+  dialog.widget.move(at);
+  dialog.widget.open();
+  user(dialog.widget);
+  EXPECT_FALSE(dialog.widget.isVisible()) << "the dialog is still open";
+  return dialog.result;
 }
 
 struct ClosingCase {
   const char* name;
   double factor;
-  std::function<void(SpeedDialog&)> user;
+  std::function<void(SpeedDialogWidget&)> user;
   std::optional<double> result;  // nothing: the factor stays as it was
 };
 
-void closeControl(SpeedDialog& d) { d.close(); }
+void closeControl(SpeedDialogWidget& d) { d.close(); }
 
 // A key goes where the user's keys go: to the widget that holds the dialog's keyboard focus.
-void press(SpeedDialog& d, Qt::Key key) {
+void press(SpeedDialogWidget& d, Qt::Key key) {
   QWidget* const focused = d.focusWidget();
-  ASSERT_EQ(focused, d.hsbSpeed);
+  ASSERT_EQ(focused, d.speedBar());
   QTest::keyClick(focused, key);
 }
 
-void escape(SpeedDialog& d) { press(d, Qt::Key_Escape); }
+void escape(SpeedDialogWidget& d) { press(d, Qt::Key_Escape); }
 
 // The keys, then the close control.
-std::function<void(SpeedDialog&)> keysThenClose(std::vector<Qt::Key> keys) {
-  return [keys](SpeedDialog& d) {
+std::function<void(SpeedDialogWidget&)> keysThenClose(std::vector<Qt::Key> keys) {
+  return [keys](SpeedDialogWidget& d) {
     for (Qt::Key key : keys) press(d, key);
     d.close();
   };
@@ -150,7 +165,7 @@ class ClosingTheDialog : public ::testing::TestWithParam<ClosingCase> {};
 TEST_P(ClosingTheDialog, GivesBackTheShownFactorOnlyWhenTheThumbWasMoved) {
   const QPoint at(120, 80);
   QPoint shownAt;
-  const std::optional<double> result = runDialog(at, GetParam().factor, [&](SpeedDialog& d) {
+  const std::optional<double> result = runDialog(at, GetParam().factor, [&](SpeedDialogWidget& d) {
     shownAt = d.pos();
     GetParam().user(d);
   });
@@ -179,13 +194,13 @@ INSTANTIATE_TEST_SUITE_P(
                     std::nullopt},
         ClosingCase{"keyThenClose", 1, keysThenClose({Qt::Key_Right}), 1.02},
         ClosingCase{"keyFromAFactorBetweenPositions", 2.5,
-                    [](SpeedDialog& d) {
+                    [](SpeedDialogWidget& d) {
                       press(d, Qt::Key_Right);
                       escape(d);
                     },
                     2.57},
         ClosingCase{"keysThenEscape", 1,
-                    [](SpeedDialog& d) {
+                    [](SpeedDialogWidget& d) {
                       for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Left})
                         press(d, key);
                       escape(d);
@@ -193,17 +208,17 @@ INSTANTIATE_TEST_SUITE_P(
                     1.29},
         ClosingCase{"endKey", 1, keysThenClose({Qt::Key_End}), 10},
         ClosingCase{"thumbDraggedAndLetGo", 1,
-                    [](SpeedDialog& d) {
-                      d.hsbSpeed->setSliderDown(true);
-                      d.hsbSpeed->setSliderPosition(150);
-                      d.hsbSpeed->setSliderDown(false);
+                    [](SpeedDialogWidget& d) {
+                      d.speedBar()->setSliderDown(true);
+                      d.speedBar()->setSliderPosition(150);
+                      d.speedBar()->setSliderDown(false);
                       d.close();
                     },
                     3.16},
         ClosingCase{"escapeWhileDragging", 1,
-                    [](SpeedDialog& d) {
-                      d.hsbSpeed->setSliderDown(true);
-                      d.hsbSpeed->setSliderPosition(50);
+                    [](SpeedDialogWidget& d) {
+                      d.speedBar()->setSliderDown(true);
+                      d.speedBar()->setSliderPosition(50);
                       escape(d);
                     },
                     0.32}),

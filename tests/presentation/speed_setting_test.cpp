@@ -61,7 +61,7 @@ class StoredFactor : public SpeedSettingFiles, public ::testing::WithParamInterf
 
 TEST_P(StoredFactor, IsReadAsTheFactorInUse) {
   if (GetParam().contents) write(program, *GetParam().contents);
-  EXPECT_DOUBLE_EQ(SpeedSetting(program, config).load(), GetParam().factor);
+  EXPECT_DOUBLE_EQ(SpeedSetting(program, config).loadFactor(), GetParam().factor);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SpeedSettingFiles, SavedFactorReadsBackTheSameValueOnOneLine) {
-  const SpeedSetting setting(program, config);
+  SpeedSetting setting(program, config);
   const struct {
     double factor;
     QByteArray line;
@@ -86,9 +86,9 @@ TEST_F(SpeedSettingFiles, SavedFactorReadsBackTheSameValueOnOneLine) {
                {1.0 / 3, "0.3333333333333333\r\n"}};
   QDir().mkpath(program);
   for (const auto& c : cases) {
-    ASSERT_TRUE(setting.save(c.factor));
+    ASSERT_TRUE(setting.saveFactor(c.factor));
     EXPECT_EQ(read(program), c.line);
-    EXPECT_EQ(setting.load(), c.factor);
+    EXPECT_EQ(setting.loadFactor(), c.factor);
   }
   // Written through a temporary file that is renamed into place: nothing else is left behind.
   EXPECT_EQ(QDir(program).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("HD.spd")});
@@ -96,10 +96,10 @@ TEST_F(SpeedSettingFiles, SavedFactorReadsBackTheSameValueOnOneLine) {
 }
 
 TEST_F(SpeedSettingFiles, UnwritableProgramFolderFallsBackToTheConfigurationFolder) {
-  const SpeedSetting setting(unwritableFolder(), config);
-  ASSERT_TRUE(setting.save(2.51));
+  SpeedSetting setting(unwritableFolder(), config);
+  ASSERT_TRUE(setting.saveFactor(2.51));
   EXPECT_EQ(read(config), QByteArray("2.51\r\n"));
-  EXPECT_EQ(setting.load(), 2.51);
+  EXPECT_EQ(setting.loadFactor(), 2.51);
   EXPECT_EQ(QDir(config).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("HD.spd")});
 }
 
@@ -116,11 +116,11 @@ TEST_P(SettingOfAProgram, IsWrittenBesideItOnlyOutsideAnInstallation) {
   const QString folder = GetParam().installed ? layOutInstalledPrograms(root.filePath(QStringLiteral("usr")))
                                               : program;
   QDir().mkpath(folder);
-  const SpeedSetting setting = SpeedSetting::ofProgramIn(folder, config);
-  ASSERT_TRUE(setting.save(2.5));
+  SpeedSetting setting = SpeedSetting::ofProgramIn(folder, config);
+  ASSERT_TRUE(setting.saveFactor(2.5));
   EXPECT_EQ(read(folder).has_value(), GetParam().writtenBesideProgram);
   EXPECT_EQ(read(config).has_value(), !GetParam().writtenBesideProgram);
-  EXPECT_EQ(setting.load(), 2.5);
+  EXPECT_EQ(setting.loadFactor(), 2.5);
 }
 
 // An installed program's folder may be writable (to root, or under a prefix of the user's), yet it is the
@@ -132,9 +132,9 @@ INSTANTIATE_TEST_SUITE_P(Places, SettingOfAProgram,
 
 TEST_F(SpeedSettingFiles, SettingInTheProgramFolderWinsOverTheConfigurationFolder) {
   write(config, "4\r\n");
-  EXPECT_EQ(SpeedSetting(program, config).load(), 4);
+  EXPECT_EQ(SpeedSetting(program, config).loadFactor(), 4);
   write(program, "2.5\r\n");
-  EXPECT_EQ(SpeedSetting(program, config).load(), 2.5);
+  EXPECT_EQ(SpeedSetting(program, config).loadFactor(), 2.5);
 }
 
 TEST_F(SpeedSettingFiles, NewerSettingInTheConfigurationFolderIsNotHiddenByAnOldOneBesideTheProgram) {
@@ -146,14 +146,14 @@ TEST_F(SpeedSettingFiles, NewerSettingInTheConfigurationFolderIsNotHiddenByAnOld
   ASSERT_TRUE(old.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
   old.close();
   write(config, "4\r\n");
-  EXPECT_EQ(SpeedSetting(program, config).load(), 4);
+  EXPECT_EQ(SpeedSetting(program, config).loadFactor(), 4);
 }
 
 TEST_F(SpeedSettingFiles, NeitherFolderWritableIsReportedAndWritesNothing) {
   const QString nowhere = unwritableFolder();
-  const SpeedSetting setting(nowhere, nowhere + QStringLiteral("/config"));
-  EXPECT_FALSE(setting.save(2));
-  EXPECT_EQ(setting.load(), 1);
+  SpeedSetting setting(nowhere, nowhere + QStringLiteral("/config"));
+  EXPECT_FALSE(setting.saveFactor(2));
+  EXPECT_EQ(setting.loadFactor(), 1);
 }
 
 namespace fs = std::filesystem;
@@ -217,11 +217,11 @@ TEST_P(WhatLiesAtTheSettingsPlace, IsWrittenOnlyWhenItIsARegularFileOrNothing) {
   if (HasFatalFailure() || IsSkipped()) return;
   const std::string programBefore = tree(program);
   const std::string elsewhereBefore = tree(elsewhere);
-  const SpeedSetting setting(program, config);
-  EXPECT_EQ(setting.load(), GetParam().factorBefore);
+  SpeedSetting setting(program, config);
+  EXPECT_EQ(setting.loadFactor(), GetParam().factorBefore);
 
-  ASSERT_TRUE(setting.save(2.5));
-  EXPECT_EQ(setting.load(), 2.5);
+  ASSERT_TRUE(setting.saveFactor(2.5));
+  EXPECT_EQ(setting.loadFactor(), 2.5);
   EXPECT_EQ(tree(elsewhere), elsewhereBefore);
   if (GetParam().settingFits) {
     EXPECT_EQ(read(program), QByteArray("2.5\r\n"));
@@ -311,7 +311,7 @@ TEST_P(NewerFileWithoutASetting, NeverHidesAReadableSetting) {
   if (c.newerUnreadable) {
     ASSERT_TRUE(test::UnreadableFiles::make(newerFile));
   }
-  EXPECT_EQ(SpeedSetting(program, config).load(), c.factor);
+  EXPECT_EQ(SpeedSetting(program, config).loadFactor(), c.factor);
 }
 
 INSTANTIATE_TEST_SUITE_P(

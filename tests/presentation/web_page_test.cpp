@@ -1,3 +1,4 @@
+#include "presentation/qt_text.h"
 #include "presentation/web_page.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,9 @@ TEST(OpenWebPage, HandsTheAddressToTheDesktopsBrowser) {
              QUrl(QStringLiteral("https://example.org/kinetic/gas.html"))},
         Case{QStringLiteral("www.example.org/gas"), QUrl(QStringLiteral("http://www.example.org/gas"))}}) {
     BrowserStandIn browser(c.expected.scheme());
-    OpenWebPage(c.address);
+    bool failed = false;
+    DesktopAddressOpener().open(coreText(c.address), [&failed] { failed = true; });
+    EXPECT_FALSE(failed);
     ASSERT_EQ(browser.opened.size(), 1) << c.address.toStdString();
     EXPECT_EQ(browser.opened.front(), c.expected);
   }

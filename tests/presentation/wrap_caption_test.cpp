@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPushButton>
 
+#include "presentation/fonts.h"
 #include "presentation/window_kit.h"
 
 namespace gas {
@@ -20,7 +21,7 @@ class WrapCaption : public ::testing::TestWithParam<CaptionRow> {};
 TEST_P(WrapCaption, BreaksTheCaptionIntoLinesThatFitTheButton) {
   const CaptionRow& row = GetParam();
   QPushButton button(QString::fromUtf8(row.caption));
-  button.setFont(meiryo(12));
+  button.setFont(makeFont(QString::fromUtf8(kMeiryo), 12));
   button.resize(row.width, 52);
   wrapCaption(&button);
   if (row.wrapped) {

@@ -13,17 +13,20 @@
 #include <functional>
 #include <vector>
 
+#include "core/form.h"
 #include "presentation/fonts.h"
+#include "presentation/form_widget.h"
 #include "presentation/picture_box_widget.h"
 
-// The checks of a window's layout table: each control where the design puts it, in its font, with its
-// caption, and the keyboard focus moving through the controls in the design's order.
+// The checks of a window's layout table as the desktop shows it: each control's widget where the design puts
+// it, in its font, with its caption, and the keyboard focus moving through the controls in the design's
+// order.
 namespace gas::testing {
 
 template <class Window>
 struct ControlRow {
   const char* name;
-  std::function<QWidget*(Window&)> control;
+  std::function<Control&(Window&)> control;
   QRect geometry;       // in the parent's pixels
   const char* caption;  // nullptr: no caption to check
   int fontPixels;       // point sizes as at 96 dpi
@@ -40,8 +43,9 @@ inline QString captionOf(const QWidget* w) {
 }
 
 template <class Window>
-void expectPlacedAsDesigned(Window& window, const ControlRow<Window>& row) {
-  const QWidget* w = row.control(window);
+void expectPlacedAsDesigned(const FormWidget& view, Window& window, const ControlRow<Window>& row) {
+  const QWidget* w = view.widgetFor(row.control(window));
+  ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->geometry(), row.geometry);
   EXPECT_EQ(w->font().pixelSize(), row.fontPixels);
   EXPECT_EQ(w->font().bold(), row.bold);
@@ -54,7 +58,7 @@ void expectPlacedAsDesigned(Window& window, const ControlRow<Window>& row) {
 template <class Window>
 struct PanelRow {
   const char* name;
-  std::function<PictureBoxWidget*(Window&)> panel;
+  std::function<PictureBoxControl&(Window&)> panel;
   QRect geometry;  // in the parent's pixels
   QSize interior;  // what the frame leaves for drawing
   double points;
@@ -63,9 +67,11 @@ struct PanelRow {
 
 // A picture box where the design puts it, its drawing area inside its frame, and the Meiryo font it prints in.
 template <class Window>
-void expectPanelPlacedAsDesigned(Window& window, const PanelRow<Window>& row) {
-  const PictureBoxWidget* widget = row.panel(window);
-  const PictureBox& box = widget->box();
+void expectPanelPlacedAsDesigned(const FormWidget& view, Window& window, const PanelRow<Window>& row) {
+  const PictureBoxControl& panel = row.panel(window);
+  const QWidget* widget = view.widgetFor(panel);
+  ASSERT_NE(widget, nullptr);
+  const PictureBox& box = panel.box();
   EXPECT_EQ(widget->geometry(), row.geometry);
   EXPECT_EQ(QSize(box.innerWidth(), box.innerHeight()), row.interior);
   EXPECT_EQ(box.FontName(), kMeiryo);
@@ -74,9 +80,10 @@ void expectPanelPlacedAsDesigned(Window& window, const PanelRow<Window>& row) {
 }
 
 // Labels and picture boxes take no keyboard focus; the others follow one another in the design's order.
-inline void expectTabOrder(const std::vector<QWidget*>& design) {
+inline void expectTabOrder(const FormWidget& view, const std::vector<const Control*>& design) {
   std::vector<QWidget*> focusable;
-  for (QWidget* w : design) {
+  for (const Control* c : design) {
+    QWidget* w = view.widgetFor(*c);
     if (w->focusPolicy() & Qt::TabFocus) focusable.push_back(w);
   }
   ASSERT_GE(focusable.size(), 6u);

@@ -11,6 +11,7 @@
 #include "core/molecule_display.h"
 #include "presentation/picture_box_widget.h"
 #include "presentation/qt_text.h"
+#include "tests/support/picture_pixels.h"
 
 // A molecule box of a program's size with picB's design-time look, and the ways a test looks at it.
 namespace gas::testing {
@@ -85,8 +86,6 @@ inline void placeLattice(GasState& gas) {
     }
   }
 }
-
-inline QPoint toPoint(PixelCentre c) { return {c.x, c.y}; }
 
 // The hit rules every program's selection keeps: a click on a drawn centre selects that molecule, a click
 // on empty space or on the box's edge selects none, and of overlapping hit discs the lowest index wins.

@@ -4,12 +4,22 @@
 #include <QImage>
 #include <QPoint>
 #include <ostream>
+#include <stdexcept>
 
 #include "core/colour.h"
+#include "core/control.h"
 #include "core/molecule_display.h"
+#include "presentation/image_surface.h"
 #include "presentation/picture_box_widget.h"
 
 namespace gas::testing {
+
+// What a core picture box shows, as the image surface attached to it has drawn it.
+inline const QImage& imageOf(const PictureBox& box) {
+  const auto* surface = dynamic_cast<const ImageSurface*>(box.drawing().attached());
+  if (!surface) throw std::logic_error("the picture box is drawn on no image");
+  return surface->image();
+}
 
 // The colour at a pixel of a picture box's interior, whatever the screen's pixel density.
 inline QColor pixelAt(const PictureBoxWidget& box, int x, int y) {
@@ -28,6 +38,25 @@ inline int countPixels(const PictureBoxWidget& box, const QColor& colour) {
 }
 
 inline int countPixels(const PictureBoxWidget& box, Colour colour) {
+  return countPixels(box, QColor(colour.r, colour.g, colour.b));
+}
+
+inline QColor pixelAt(const PictureBoxControl& box, int x, int y) {
+  const QImage& image = imageOf(box.box());
+  const qreal dpr = image.devicePixelRatio();
+  return image.pixelColor(static_cast<int>(x * dpr), static_cast<int>(y * dpr));
+}
+
+inline int countPixels(const PictureBoxControl& box, const QColor& colour) {
+  const QImage& image = imageOf(box.box());
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) n += image.pixelColor(x, y) == colour;
+  }
+  return n;
+}
+
+inline int countPixels(const PictureBoxControl& box, Colour colour) {
   return countPixels(box, QColor(colour.r, colour.g, colour.b));
 }
 

@@ -54,6 +54,7 @@ class RandomUser {
   int run(unsigned seed, int steps) {
     random_.seed(seed);
     window_ = make_();
+    ++windows_;
     int ends = 0;
     for (int step = 0; step < steps; ++step) {
       act();
@@ -141,7 +142,7 @@ class RandomUser {
     // A key the window let through reaches the focused control as the platform would give it.
     Control* focused = window_->focused();
     if (!focused) return;
-    if (focused->kind() == ControlKind::Button && (key.character == ' ' || key.character == kCharEnter)) {
+    if (focused->kind() == ControlKind::Button && key.character == ' ') {
       focused->click();
     } else if (focused->kind() == ControlKind::TextBox && key.character >= '0' && key.character <= 'z') {
       focused->edit(focused->caption() + static_cast<char>(key.character));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QPoint>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -10,6 +13,9 @@
 #include "core/frame_clock.h"
 #include "core/main_window.h"
 #include "presentation/image_surface.h"
+#include "presentation/key_codes.h"
+#include "presentation/text_measure.h"
+#include "presentation/main_window_widget.h"
 #include "tests/support/random_user.h"
 #include "tests/support/recording_platform.h"
 
@@ -28,7 +34,9 @@ class WindowDriver : public ::testing::Test {
   void SetUp() override {
     platform = std::make_unique<RecordingPlatform>();
     platform->now = now;
-    form = std::make_unique<Window>(platform->platform());
+    Platform services = platform->platform();
+    services.textMeasure = &qtTextMeasure();
+    form = std::make_unique<Window>(services);
     form->setWallClock([this] { return now; });
     surfaces.clear();
     for (const auto& control : form->controls()) {
@@ -45,6 +53,7 @@ class WindowDriver : public ::testing::Test {
   }
 
   void TearDown() override {
+    view.reset();
     // The surfaces go before the window: detach them first.
     if (form) {
       for (const auto& control : form->controls()) {
@@ -55,6 +64,16 @@ class WindowDriver : public ::testing::Test {
 
   // What a fixture does to the window before it loads, such as seeding its random numbers.
   virtual void beforeLoad() {}
+
+  // The window shown by the desktop front end, for the tests of its widgets and pictures; what its picture
+  // boxes draw from now on is drawn on the widgets' images.
+  MainWindowWidget& showOnDesktop() {
+    if (!view) {
+      view = std::make_unique<MainWindowWidget>(*form);
+      view->show();
+    }
+    return *view;
+  }
 
   // Lets n frames' worth of wall time pass, one bounded tick at a time.
   void frames(int n) {
@@ -91,6 +110,28 @@ class WindowDriver : public ::testing::Test {
   bool shown(const Control& control) const { return control.shown(); }
 
   int sounded(Sound sound) const { return platform->sounds.count(sound); }
+  // How often the window's sound for a refused count was heard.
+  int refusals() const { return sounded(form->rules().refusalSound); }
+
+  // A key pressed as the desktop passes it on: previewed by the window, which may discard it; a key it lets
+  // through reaches the focused control (Space presses a focused button).
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const QString text = modifiers.testFlag(Qt::ControlModifier) ? QString() : QKeySequence(key).toString().toLower();
+    const QKeyEvent event(QEvent::KeyPress, key, modifiers, key == Qt::Key_Space ? QStringLiteral(" ") : text);
+    const bool discarded = form->keyDown(platformKeyCode(event));
+    if (form->ended()) return;
+    const int character = platformCharacter(event);
+    const bool characterDiscarded = character != 0 && form->character(character);
+    if (form->ended() || discarded || characterDiscarded) return;
+    Control* focused = form->focused();
+    if (focused && focused->kind() == ControlKind::Button && key == Qt::Key_Space) focused->click();
+  }
+
+  // A press of the mouse on a picture box at a pixel of its interior, and its release there: a click.
+  void pressAt(PictureBoxControl& box, const QPoint& at) {
+    box.mouseDown(at.x(), at.y());
+    box.click();
+  }
 
   // Thousands of random actions under each of three seeds (or the one GAS_RANDOM_SEED names); the user
   // must reach every state the rules allow.
@@ -111,6 +152,7 @@ class WindowDriver : public ::testing::Test {
   std::unique_ptr<RecordingPlatform> platform;
   std::vector<std::unique_ptr<ImageSurface>> surfaces;
   std::unique_ptr<Window> form;
+  std::unique_ptr<MainWindowWidget> view;
 };
 
 }  // namespace gas::testing

@@ -115,11 +115,11 @@ TEST_P(PlayingASound, ReachesTheSoundCardWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, PlayingASound,
-                         ::testing::Values(SoundCase{"Chimes", PlayChimes, Sound::Chimes},
-                                           SoundCase{"Ding", PlayDing, Sound::Ding},
-                                           SoundCase{"Notify", PlayNotify, Sound::Notify},
-                                           SoundCase{"Tada", PlayTada, Sound::Tada},
-                                           SoundCase{"Beep", PlayBeep, Sound::Beep}),
+                         ::testing::Values(SoundCase{"Chimes", [] { desktopSounds().play(Sound::Chimes); }, Sound::Chimes},
+                                           SoundCase{"Ding", [] { desktopSounds().play(Sound::Ding); }, Sound::Ding},
+                                           SoundCase{"Notify", [] { desktopSounds().play(Sound::Notify); }, Sound::Notify},
+                                           SoundCase{"Tada", [] { desktopSounds().play(Sound::Tada); }, Sound::Tada},
+                                           SoundCase{"Beep", [] { desktopSounds().play(Sound::Beep); }, Sound::Beep}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 const SoundClip kThemeTone = fadingTone(48000, 2, 0.6, 523.25, 0.5);
@@ -138,7 +138,7 @@ TEST_P(PlayingAThemeFile, PlaysItWholeOrElseTheSoundMadeInCode) {
   const QString file = theme_.themeFile("complete.oga");
   ASSERT_TRUE(GetParam().playable ? writeSoundFile(file, kThemeTone, kOggVorbisFile)
                                   : writeBytes(file, QByteArrayLiteral("OggS, and then nothing that decodes")));
-  expectPlayedWhole(PlayTada, GetParam().playable ? kThemeTone : synthesizedSound(Sound::Tada));
+  expectPlayedWhole([] { desktopSounds().play(Sound::Tada); }, GetParam().playable ? kThemeTone : synthesizedSound(Sound::Tada));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sounds, PlayingAThemeFile,
@@ -161,20 +161,20 @@ TEST_P(LosingTheSound, GetsItBackWhenTheSoundCardReturns) {
     startServer();
     if (IsSkipped()) return;
   }
-  PlayTada();
+  desktopSounds().play(Sound::Tada);
   QTest::qWait(kSettleMilliseconds);
   if (c.takeAway) {
     ASSERT_TRUE(c.takeAway(server_));
   }
   QTest::qWait(kSettleMilliseconds);
-  PlayDing();  // into nothing: silent, and the program goes on
+  desktopSounds().play(Sound::Ding);  // into nothing: silent, and the program goes on
   QTest::qWait(kSettleMilliseconds);
   if (!c.bringBack(server_)) {
     // Only starting the server can fail here, and that only where it cannot run at all.
     ASSERT_FALSE(c.serverFirst) << server_.failure().toStdString();
     GTEST_SKIP() << "PulseAudio cannot start here, so no sound can be recorded: " << server_.failure().toStdString();
   }
-  expectPlayedWhole(PlayNotify, synthesizedSound(Sound::Notify));
+  expectPlayedWhole([] { desktopSounds().play(Sound::Notify); }, synthesizedSound(Sound::Notify));
 }
 
 INSTANTIATE_TEST_SUITE_P(
