@@ -1,5 +1,6 @@
 #include "web/front_end/canvas_surface.h"
 
+#include "web/front_end/canvas_text_measure.h"
 #include "web/front_end/css_font.h"
 #include "web/front_end/draw_batch.h"
 
@@ -9,10 +10,6 @@ namespace {
 
 using emscripten::val;
 using Op = DrawBatch::Op;
-
-// Measures kept beyond this many are forgotten at once: the windows' changing numbers would otherwise
-// pile up over a long run.
-constexpr std::size_t kMaxMeasures = 4096;
 
 int nextCanvasId() {
   static int next = 0;
@@ -133,24 +130,9 @@ void CanvasSurface::text(PixelPoint baseline, std::string_view text, const Font&
 }
 
 double CanvasSurface::textAdvance(std::string_view text, const Font& font) const {
-  std::string key = cssFont(font);
-  key.push_back('\0');
-  key.append(text);
-  if (const auto it = advances_.find(key); it != advances_.end()) return it->second;
-  if (advances_.size() >= kMaxMeasures) advances_.clear();
-  const double advance =
-      val::module_property("gasTextAdvance")(cssFont(font), std::string(text)).as<double>();
-  advances_.emplace(std::move(key), advance);
-  return advance;
+  return canvasTextMeasure().textAdvance(text, font);
 }
 
-TextCell CanvasSurface::textCell(const Font& font) const {
-  const std::string css = cssFont(font);
-  if (const auto it = cells_.find(css); it != cells_.end()) return it->second;
-  const val cell = val::module_property("gasTextCell")(css);
-  const TextCell measured{cell[0].as<double>(), cell[1].as<double>()};
-  cells_.emplace(css, measured);
-  return measured;
-}
+TextCell CanvasSurface::textCell(const Font& font) const { return canvasTextMeasure().textCell(font); }
 
 }  // namespace gas::web

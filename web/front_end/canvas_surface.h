@@ -1,9 +1,6 @@
 #pragma once
 
 #include <emscripten/val.h>
-#include <string>
-#include <unordered_map>
-
 #include "core/surface.h"
 
 namespace gas::web {
@@ -28,6 +25,7 @@ class CanvasSurface final : public Surface {
   void discs(std::span<const Disc> discs, int radius) override;
   void text(PixelPoint baseline, std::string_view text, const Font& font, Colour colour) override;
 
+  // The page's measure (web/front_end/canvas_text_measure.h).
   double textAdvance(std::string_view text, const Font& font) const override;
   TextCell textCell(const Font& font) const override;
 
@@ -36,9 +34,6 @@ class CanvasSurface final : public Surface {
 
   int id_;
   int scale_ = 1;
-  // The browser's measures, asked once per font and text.
-  mutable std::unordered_map<std::string, double> advances_;
-  mutable std::unordered_map<std::string, TextCell> cells_;
 };
 
 }  // namespace gas::web

@@ -304,6 +304,7 @@
     ticking = on;
     schedule();
   };
+  // Whether a frame is requested, as the browser tests read it.
   Module.gasFrameRequested = () => request !== 0;
   document.addEventListener("visibilitychange", schedule);
 
@@ -311,6 +312,8 @@
   let audio = null;
   const waves = new Map();
   const buffers = new Map();
+  // The sounds asked for, latest last, as the browser tests read them; a long run keeps only the latest.
+  const kSoundsKept = 64;
   Module.gasSoundsPlayed = [];
   function unlockAudio() {
     const Context = window.AudioContext || window.webkitAudioContext;
@@ -322,6 +325,7 @@
   Module.gasDefineSound = (kind, samples, rate) => waves.set(kind, { samples: samples.slice(), rate });
   Module.gasPlaySound = (kind) => {
     Module.gasSoundsPlayed.push(kind);
+    if (Module.gasSoundsPlayed.length > kSoundsKept) Module.gasSoundsPlayed.shift();
     if (!audio || audio.state !== "running") return;
     let buffer = buffers.get(kind);
     if (!buffer) {

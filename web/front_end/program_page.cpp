@@ -2,6 +2,7 @@
 
 #include <emscripten/val.h>
 
+#include "web/front_end/canvas_text_measure.h"
 #include "web/front_end/draw_batch.h"
 
 #ifndef GAS_WEB_SOURCES_ADDRESS
@@ -21,9 +22,7 @@ val windowElement() { return val::global("document").call<val>("getElementById",
 }  // namespace
 
 ProgramPage::ProgramPage()
-    : program_(windowElement()["dataset"]["program"].as<std::string>()),
-      measurer_(val::global("document").call<val>("createElement", std::string("canvas"))),
-      settings_(program_) {
+    : program_(windowElement()["dataset"]["program"].as<std::string>()), settings_(program_) {
   running = this;
 }
 
@@ -32,7 +31,7 @@ Platform ProgramPage::platform() {
                   .settings = &settings_,
                   .opener = &opener_,
                   .host = &host_,
-                  .textMeasure = &measurer_,
+                  .textMeasure = &canvasTextMeasure(),
                   .wallClock = {},
                   .sourcesAddress = GAS_WEB_SOURCES_ADDRESS};
 }

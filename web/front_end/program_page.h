@@ -5,7 +5,6 @@
 
 #include "core/main_window.h"
 #include "web/front_end/browser_platform.h"
-#include "web/front_end/canvas_surface.h"
 #include "web/front_end/dom_main_window.h"
 
 namespace gas::web {
@@ -34,8 +33,6 @@ class ProgramPage {
 
  private:
   std::string program_;
-  // Measures the text that a window draws while it is built, before its canvases exist.
-  CanvasSurface measurer_;
   WebAudioSounds sounds_;
   LocalStorageSettings settings_;
   NewTabOpener opener_;

@@ -445,3 +445,24 @@ test("text drawn while a window is built stands where its measures put it: Corva
     assert.deepEqual(errors, []);
     await context.close();
   });
+
+// A finger above the thin count bar, within its touch area, drags its thumb.
+const kFingerAboveBar = 16;
+
+test("the count bar dragged by a finger just above it", { timeout: kBrowserTimeout }, async () => {
+  const { context, page, errors } = await openProgram("lunsett", { touch: true });
+  const bar = await page.locator(`${control("hsbN")} input`).boundingBox();
+  assert.ok(bar.height >= 40, `the bar's touch area is ${bar.height} pixels tall`);
+  const thin = await page.locator(`${control("hsbN")} .gas-step-up`).boundingBox();
+  const y = thin.y - kFingerAboveBar / 2;
+  const finger = (type, x) => cdp.send("Input.dispatchTouchEvent", { type, touchPoints: x === null ? [] : [{ x, y }] });
+  const cdp = await context.newCDPSession(page);
+  const before = Number(await page.locator(control("txtN")).inputValue());
+  await finger("touchStart", bar.x + bar.width * 0.1);
+  for (let k = 1; k <= 10; ++k) await finger("touchMove", bar.x + bar.width * (0.1 + 0.05 * k));
+  await finger("touchEnd", null);
+  const after = Number(await page.locator(control("txtN")).inputValue());
+  assert.ok(after > before, `the count went from ${before} to ${after}`);
+  assert.deepEqual(errors, []);
+  await context.close();
+});
