@@ -3,7 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <string_view>
 
 #include "tests/tools/command_run.h"
 
@@ -111,7 +111,14 @@ class RefusedOutputPaths : public ::testing::TestWithParam<ClashCase> {
     std::filesystem::create_hard_link(existing, dir / "hard.csv");
   }
   void TearDown() override { std::filesystem::remove_all(dir); }
-  std::string inDir(const char* text) const { return std::regex_replace(text, std::regex("\\{dir\\}"), dir.string()); }
+  std::string inDir(const char* text) const {
+    constexpr std::string_view kPlace = "{dir}";
+    std::string result = text;
+    for (std::size_t at = result.find(kPlace); at != std::string::npos; at = result.find(kPlace, at + dir.string().size())) {
+      result.replace(at, kPlace.size(), dir.string());
+    }
+    return result;
+  }
 };
 
 TEST_P(RefusedOutputPaths, AreRefusedBeforeAnyFileIsWritten) {
