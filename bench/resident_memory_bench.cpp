@@ -34,7 +34,9 @@ void BM_ResidentMemoryOverTenMillionEvents(benchmark::State& state) {
   options.box = options.program->moleculeBox;
   options.stop = StopRule::AfterEvents;
   options.untilEvents = kEvents;
-  for (int k = 1; k <= kPistonCommands; ++k) options.actions.push_back({k * kPistonCommandPeriod, RunnerAction::PistonCommand});
+  for (int k = 1; k <= kPistonCommands; ++k) {
+    options.actions.push_back({k * kPistonCommandPeriod, RunnerAction::PistonCommand});
+  }
 
   double before = 0;
   double highest = 0;

@@ -24,7 +24,9 @@ int main(int argc, char** argv) {
     std::string usage = "usage: gas_determinism [--from-states";
     for (const gas::RegisteredProgram& program : programs) {
       usage += ' ';
-      for (const char c : program.variant->name) usage += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      for (const char c : program.variant->name) {
+        usage += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      }
     }
     std::fprintf(stderr, "%s]\n", usage.c_str());
     return 2;
