@@ -89,6 +89,7 @@ std::string alternatives(std::span<const std::string_view> names) {
   return text;
 }
 
+// The registered programs' names, in the order of registration.
 std::vector<std::string_view> programNames() {
   std::vector<std::string_view> names;
   for (const RegisteredProgram& p : registeredPrograms()) names.push_back(p.variant->name);

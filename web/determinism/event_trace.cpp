@@ -109,7 +109,9 @@ std::vector<TracedAction> actionsOf(std::span<const RunnerAction> offered) {
         break;
     }
   }
-  std::ranges::stable_sort(actions, {}, &TracedAction::afterEvents);
+  // Emscripten's C++ library has no std::ranges algorithms yet.
+  std::stable_sort(actions.begin(), actions.end(),
+                   [](const TracedAction& a, const TracedAction& b) { return a.afterEvents < b.afterEvents; });
   return actions;
 }
 
