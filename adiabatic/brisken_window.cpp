@@ -9,6 +9,7 @@
 #include "adiabatic/brisken_layout.h"
 #include "adiabatic/brisken_rules.h"
 #include "adiabatic/brisken_texts.h"
+#include "adiabatic/brisken_variant.h"
 #include "adiabatic/caption_strip.h"
 #include "adiabatic/volume_percentage.h"
 #include "core/form_building.h"
@@ -44,7 +45,7 @@ void printSpacedLines(gas::TextPanel& panel, const std::array<std::string_view, 
 }  // namespace
 
 BriskenWindow::BriskenWindow(gas::Platform platform)
-    : MainWindow("Form1", gas::variant(gas::Program::Brisken), kWindowRules, platform),
+    : MainWindow("Form1", kVariant, kWindowRules, platform),
       picH2(addPictureBox("picH2")),
       picL(addPictureBox("picL", gas::PictureBox::Border::None)),
       picH1(addPictureBox("picH1")),

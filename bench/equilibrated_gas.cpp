@@ -1,7 +1,5 @@
 #include "bench/equilibrated_gas.h"
 
-#include "tools/molecule_boxes.h"
-
 namespace gas {
 
 namespace {
@@ -11,10 +9,10 @@ constexpr int kEquilibrationEventsPerMolecule = 50;
 constexpr double kSpeedFactor = 1.0;
 }  // namespace
 
-EquilibratedGas::EquilibratedGas(Program program, int n)
-    : gas(variant(program)), loop(variant(program), gas), random_(kSeed) {
-  loop.startNewRun(moleculeBox(program), n, random_, kSpeedFactor);
-  if (variant(program).hasDividingWall) loop.breakDividingWall();
+EquilibratedGas::EquilibratedGas(const RegisteredProgram& program, int n)
+    : gas(*program.variant), loop(*program.variant, gas), random_(kSeed) {
+  loop.startNewRun(program.moleculeBox, n, random_, kSpeedFactor);
+  if (program.variant->hasDividingWall) loop.breakDividingWall();
   while (loop.resolvedEvents() < static_cast<std::int64_t>(kEquilibrationEventsPerMolecule) * n) loop.pass();
 }
 

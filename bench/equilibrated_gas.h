@@ -1,16 +1,17 @@
 #pragma once
 
 #include "engine/gas_state.h"
+#include "engine/program_registry.h"
 #include "engine/random_source.h"
 #include "engine/run_loop.h"
 
 namespace gas {
 
-// A program's gas set up as at the start of a run (Lunsett with its wall broken at once) and run until it
-// has forgotten its starting arrangement.
+// A program's gas set up as at the start of a run (a dividing wall broken at once) and run until it has
+// forgotten its starting arrangement.
 class EquilibratedGas {
  public:
-  EquilibratedGas(Program program, int n);
+  EquilibratedGas(const RegisteredProgram& program, int n);
   EquilibratedGas(const EquilibratedGas&) = delete;
   EquilibratedGas& operator=(const EquilibratedGas&) = delete;
 

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 #include "bench/equilibrated_gas.h"
 #include "engine/event_step.h"
 
@@ -7,8 +9,8 @@ namespace gas {
 namespace {
 
 // One event as the engine resolves it: select, advance to it, collide, repair the table.
-void BM_EventCycle(benchmark::State& state, Program program) {
-  EquilibratedGas equilibrated(program, static_cast<int>(state.range(0)));
+void BM_EventCycle(benchmark::State& state, const RegisteredProgram* program) {
+  EquilibratedGas equilibrated(*program, static_cast<int>(state.range(0)));
   GasState& gas = equilibrated.gas;
   int i = 1;
   int j = 0;
@@ -22,9 +24,14 @@ void BM_EventCycle(benchmark::State& state, Program program) {
   state.SetItemsProcessed(state.iterations());
 }
 
-BENCHMARK_CAPTURE(BM_EventCycle, lunsett, Program::Lunsett)->Arg(5)->Arg(50)->Arg(200);
-BENCHMARK_CAPTURE(BM_EventCycle, corvale, Program::Corvale)->Arg(5)->Arg(50)->Arg(200);
-BENCHMARK_CAPTURE(BM_EventCycle, brisken, Program::Brisken)->Arg(5)->Arg(50)->Arg(200);
+// BM_EventCycle/<program>/<molecules> for every registered program.
+[[maybe_unused]] const bool kRegistered = [] {
+  for (const RegisteredProgram& program : registeredPrograms()) {
+    const std::string name = "BM_EventCycle/" + std::string(program.variant->name);
+    benchmark::RegisterBenchmark(name.c_str(), BM_EventCycle, &program)->Arg(5)->Arg(50)->Arg(200);
+  }
+  return true;
+}();
 
 }  // namespace
 }  // namespace gas

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "tools/experiment.h"
-#include "tools/molecule_boxes.h"
 #include "bench/resident_memory.h"
 
 namespace gas {
@@ -17,17 +16,27 @@ constexpr int kPistonCommands = 2000;
 // Resident memory is read this often; reading it at every redraw would cost more than the run.
 constexpr std::int64_t kEventsBetweenReadings = 100'000;
 
+// The registered program whose window moves a piston.
+const RegisteredProgram& pistonProgram() {
+  const auto programs = registeredPrograms();
+  return *std::ranges::find_if(programs, [](const RegisteredProgram& p) {
+    return std::ranges::find(p.actions, RunnerAction::PistonCommand) != p.actions.end();
+  });
+}
+
 // A whole experiment, with its measurements at every redraw, over ten million events. Resident memory at
 // the first redraw and at the end must be the same: nothing may grow with the length of a run.
 void BM_ResidentMemoryOverTenMillionEvents(benchmark::State& state) {
   ExperimentOptions options;
-  options.program = Program::Brisken;
+  options.program = &pistonProgram();
   options.n = kMolecules;
   options.seed = 1;
-  options.box = moleculeBox(Program::Brisken);
+  options.box = options.program->moleculeBox;
   options.stop = StopRule::AfterEvents;
   options.untilEvents = kEvents;
-  for (int k = 1; k <= kPistonCommands; ++k) options.actions.push_back({k * kPistonCommandPeriod, ExperimentAction::Piston});
+  for (int k = 1; k <= kPistonCommands; ++k) {
+    options.actions.push_back({k * kPistonCommandPeriod, RunnerAction::PistonCommand});
+  }
 
   double before = 0;
   double highest = 0;

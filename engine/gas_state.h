@@ -11,9 +11,9 @@ inline constexpr int kMaxMolecules = 200;
 
 // Partner codes of the walls; a positive partner is a molecule index.
 inline constexpr int kLeftWall = -1;    // x = 0
-inline constexpr int kRightWall = -2;   // x = LX (Lunsett: the dividing wall until it is broken)
+inline constexpr int kRightWall = -2;   // x = LX (the dividing wall, where there is one, until it is broken)
 inline constexpr int kBottomWall = -3;  // y = 0
-inline constexpr int kTopWall = -4;     // y = LY (Brisken: the piston)
+inline constexpr int kTopWall = -4;     // y = LY (the piston, where there is one)
 
 // Lengths are in molecule diameters: two centres touch at distance 1. The molecule box draws a diameter
 // as 16 pixels, so a molecule is drawn at its collision size.
@@ -38,18 +38,18 @@ struct GasState {
   TopWall topWall = TopWall::Fixed;
 
   double LX = 0;   // right wall limit of a centre
-  double LY = 0;   // y = LY wall limit (Brisken: the current piston position)
-  double LXW = 0;  // Lunsett: the dividing wall's limit, half of the broken box's LX
-  double LY0 = 0;  // Brisken: the piston's top position
-  double vp = 0;   // Brisken: piston velocity, negative while compressing
+  double LY = 0;   // y = LY wall limit (with a piston: its current position)
+  double LXW = 0;  // the dividing wall's limit, half of the broken box's LX
+  double LY0 = 0;  // the piston's top position
+  double vp = 0;   // piston velocity, negative while compressing
   double vpmax = 0;
 
-  explicit GasState(const ProgramVariant& v = variant(Program::Lunsett))
-      : never(v.never), topWall(v.topWall) {}
+  GasState() = default;
+  explicit GasState(const ProgramVariant& v) : never(v.never), topWall(v.topWall) {}
 };
 
 // Sets the wall limits from the interior size of the molecule box in pixels: a centre stays half a
-// diameter inside each drawn edge. Lunsett's dividing wall stands in the middle.
+// diameter inside each drawn edge. A dividing wall stands in the middle.
 void configureBox(GasState& gas, const ProgramVariant& v, BoxPixels box);
 
 }  // namespace gas

@@ -4,7 +4,7 @@
 
 namespace gas {
 
-// The piston that is the top wall in Brisken. It moves at vpmax between its top position LY0 and its
+// The piston, a top wall that a variant may have. It moves at vpmax between its top position LY0 and its
 // bottom position, 30 % of LY0.
 inline constexpr double kPistonBottomShare = 0.3;
 inline constexpr double kPistonSpeedDivisor = 200.0;  // vpmax = LY0 / 200

@@ -36,14 +36,14 @@ bool clashesWithPlaced(const GasState& gas, const ProgramVariant& v, int i) {
   return false;
 }
 
-// Lunsett's candidates span 0.99 of the chamber, which would reach past the far walls of a chamber
+// Equal-speed candidates span 0.99 of the chamber, which would reach past the far walls of a chamber
 // narrower than 49 diameters; the span is cut so that a centre stays r inside them, as at x = 0.
-double lunsettSpan(double limit, double r) { return std::min(kRangeShare * limit, limit - 2 * r); }
+double chamberSpan(double limit, double r) { return std::min(kRangeShare * limit, limit - 2 * r); }
 
-void placeLunsett(GasState& gas, const ProgramVariant& v, RandomSource& random, int i) {
+void placeEqualSpeed(GasState& gas, const ProgramVariant& v, RandomSource& random, int i) {
   const double r = v.r;
-  const double spanX = lunsettSpan(gas.LXW, r);
-  const double spanY = lunsettSpan(gas.LY, r);
+  const double spanX = chamberSpan(gas.LXW, r);
+  const double spanY = chamberSpan(gas.LY, r);
   const double twoPi = 8.0 * std::atan(1.0);
   do {
     gas.x[i] = r + random.uniform() * spanX;
@@ -54,7 +54,7 @@ void placeLunsett(GasState& gas, const ProgramVariant& v, RandomSource& random, 
   } while (clashesWithPlaced(gas, v, i));
 }
 
-void placeCorvale(GasState& gas, const ProgramVariant& v, RandomSource& random, int i) {
+void placeRightward(GasState& gas, const ProgramVariant& v, RandomSource& random, int i) {
   const double r = v.r;
   const double width = v.placementWidthFraction * gas.LX;
   do {
@@ -65,7 +65,7 @@ void placeCorvale(GasState& gas, const ProgramVariant& v, RandomSource& random, 
   gas.vy[i] = 0;
 }
 
-void placeBrisken(GasState& gas, const ProgramVariant& v, RandomSource& random, int i) {
+void placeThermal(GasState& gas, const ProgramVariant& v, RandomSource& random, int i) {
   const double r = v.r;
   do {
     gas.x[i] = r + random.uniform() * kRangeShare * (gas.LX - 2 * r);
@@ -98,9 +98,9 @@ double minimumPlacementDistance(const ProgramVariant& v) {
 void placeMolecules(GasState& gas, const ProgramVariant& v, RandomSource& random) {
   for (int i = 1; i <= gas.N; ++i) {
     switch (v.placement) {
-      case Placement::EqualSpeedRandomDirection: placeLunsett(gas, v, random, i); break;
-      case Placement::AllRightward: placeCorvale(gas, v, random, i); break;
-      case Placement::Thermal: placeBrisken(gas, v, random, i); break;
+      case Placement::EqualSpeedRandomDirection: placeEqualSpeed(gas, v, random, i); break;
+      case Placement::AllRightward: placeRightward(gas, v, random, i); break;
+      case Placement::Thermal: placeThermal(gas, v, random, i); break;
     }
   }
   rebuildEventTable(gas);

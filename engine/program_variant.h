@@ -4,23 +4,20 @@
 
 namespace gas {
 
-// The three teaching programs built on the one engine.
-enum class Program { Lunsett, Corvale, Brisken };
-
 // What the y = LY wall is: a fixed wall, or the piston that moves with velocity vp.
 enum class TopWall { Fixed, Piston };
 
 // How placeMolecules() places the molecules and gives them their starting velocities.
 enum class Placement {
-  EqualSpeedRandomDirection,  // Lunsett: speed v0, uniform direction, left chamber
-  AllRightward,               // Corvale: velocity (v0, 0), left 60 % of the box
-  Thermal,                    // Brisken: two-dimensional Maxwell speeds, uniform direction, whole box
+  EqualSpeedRandomDirection,  // speed v0, uniform direction, left of the dividing wall
+  AllRightward,               // velocity (v0, 0), the left placementWidthFraction of the box
+  Thermal,                    // two-dimensional Maxwell speeds, uniform direction, whole box
 };
 
-// The handful of points in which the three programs' engines differ; everything else is shared.
+// The handful of points in which the programs' engines differ; everything else is shared. Each program
+// defines its own in its folder.
 struct ProgramVariant {
-  Program program;
-  std::string_view name;
+  std::string_view name;         // the program's name on the runner's command line and in its reports
   double never;                  // event time stored when no event is known
   TopWall topWall;
   bool hasDividingWall;          // the right wall starts in the middle and can be broken
@@ -37,7 +34,5 @@ struct ProgramVariant {
   int snapshotPeriod;            // a snapshot every snapshotPeriod redraws
   bool singlePrecisionSpeedFactor;  // the speed factor is kept as a single-precision number
 };
-
-const ProgramVariant& variant(Program program);
 
 }  // namespace gas

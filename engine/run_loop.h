@@ -43,18 +43,18 @@ class RunLoop {
   void startNewRun(BoxPixels box, int n, RandomSource& random, double speedFactor);
 
   // Loop preparation: dt from N and the speed factor, frame countdown, counters, snapshots; the next
-  // pass selects afresh. Lunsett's right wall goes back to the dividing wall.
+  // pass selects afresh. The right wall goes back to the dividing wall where there is one.
   void prepare(double speedFactor);
 
   // Select if due, advance by at most dt, redraw when the frame period has passed, resolve the event when
   // it is due, move and stop the piston. Returns whether it redrew.
   bool pass();
 
-  // Lunsett: the dividing wall is gone; each step and frame then covers 1.5 times more time.
+  // The dividing wall is gone; each step and frame then covers 1.5 times more time.
   void breakDividingWall();
-  // Lunsett: every velocity reversed.
+  // Every velocity reversed.
   void reverseVelocities();
-  // Brisken: the compress/expand command.
+  // The piston's compress/expand command.
   void pistonCommand();
   // The state was changed behind the loop's back and repaired: the next pass selects afresh.
   void selectAfresh() { tmin_ = 0; }

@@ -13,7 +13,7 @@ void rebuildEventTable(GasState& gas);
 // come earlier than any stored one.
 void repairAfterPistonChange(GasState& gas, bool everyEntry);
 
-// Lunsett's dividing wall is gone: the right wall moves out to 2 LXW; only the molecules whose event was
+// The dividing wall is gone: the right wall moves out to 2 LXW; only the molecules whose event was
 // the old wall need new predictions, since nothing moved.
 void moveRightWallOut(GasState& gas);
 

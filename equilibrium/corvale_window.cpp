@@ -8,6 +8,7 @@
 #include "equilibrium/corvale_layout.h"
 #include "equilibrium/corvale_rules.h"
 #include "equilibrium/corvale_texts.h"
+#include "equilibrium/corvale_variant.h"
 #include "equilibrium/histogram_labels.h"
 #include "equilibrium/legend.h"
 
@@ -31,7 +32,7 @@ gas::Font controlFont() { return gas::meiryo(points::control); }
 }  // namespace
 
 CorvaleWindow::CorvaleWindow(gas::Platform platform)
-    : MainWindow("frmMaxwell", gas::variant(gas::Program::Corvale), kWindowRules, std::move(platform)),
+    : MainWindow("frmMaxwell", kVariant, kWindowRules, std::move(platform)),
       picH(addPictureBox("picH")),
       picC(addPictureBox("picC")),
       picB(addPictureBox("picB")),

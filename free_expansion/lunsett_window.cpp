@@ -9,6 +9,7 @@
 #include "free_expansion/lunsett_layout.h"
 #include "free_expansion/lunsett_rules.h"
 #include "free_expansion/lunsett_texts.h"
+#include "free_expansion/lunsett_variant.h"
 #include "free_expansion/vacuum_label.h"
 
 namespace lunsett {
@@ -26,7 +27,7 @@ constexpr double kTitleLine = -0.5;
 }  // namespace
 
 LunsettWindow::LunsettWindow(gas::Platform platform)
-    : MainWindow("Form1", gas::variant(gas::Program::Lunsett), kWindowRules, std::move(platform)),
+    : MainWindow("Form1", kVariant, kWindowRules, std::move(platform)),
       picA(addPictureBox("picA")),
       picMsg(addPictureBox("picMsg")),
       picB(addPictureBox("picB")),

@@ -26,7 +26,7 @@ class ExperimentRun {
   ExperimentRun(const ExperimentOptions& options, const RedrawObserver& onRedraw,
                 const ProgressObserver& onProgress)
       : options_(options),
-        variant_(variant(options.program)),
+        variant_(*options.program->variant),
         gas_(variant_),
         random_(options.seed.value_or(RandomSource::seedFromTimeOfDay())),
         loop_(variant_, gas_),
@@ -78,9 +78,9 @@ class ExperimentRun {
 
   void apply(std::size_t index) {
     switch (options_.actions[index].action) {
-      case ExperimentAction::Break: loop_.breakDividingWall(); break;
-      case ExperimentAction::Reverse: loop_.reverseVelocities(); break;
-      case ExperimentAction::Piston: loop_.pistonCommand(); break;
+      case RunnerAction::BreakWall: loop_.breakDividingWall(); break;
+      case RunnerAction::ReverseVelocities: loop_.reverseVelocities(); break;
+      case RunnerAction::PistonCommand: loop_.pistonCommand(); break;
     }
     result_.actions[index].appliedAt = loop_.simulatedTime();
     eventsAtMeanSquare_ = -1;  // an action may have changed velocities

@@ -31,7 +31,7 @@ inline constexpr int kWallCount = 4;
 constexpr int wallIndex(int wallCode) { return -wallCode - 1; }
 
 struct ExperimentResult {
-  Program program = Program::Lunsett;
+  const RegisteredProgram* program = nullptr;
   int n = 0;
   std::uint64_t seed = 0;
   BoxPixels box{};

@@ -69,7 +69,7 @@ int runGasExperiment(std::span<const std::string_view> args, std::ostream& out, 
                        const ProgressChannel& progressChannel) {
   const ParsedArguments parsed = parseArguments(args);
   if (std::holds_alternative<HelpRequested>(parsed)) {
-    out << kExperimentUsage;
+    out << experimentUsage();
     return kExitDone;
   }
   if (const auto* error = std::get_if<ArgumentError>(&parsed)) {

@@ -10,7 +10,6 @@
 
 #include "tools/argument_text.h"
 #include "engine/gas_state.h"
-#include "tools/molecule_boxes.h"
 #include "tools/number_text.h"
 #include "engine/piston.h"
 #include "engine/placement.h"
@@ -18,13 +17,10 @@
 
 namespace gas {
 
-const std::string_view kExperimentUsage =
-    "usage: gas_experiment --program lunsett|corvale|brisken [--n N] [--seed S] [--speed F]\n"
-    "                      [--box W H] (--until-time T | --until-events E)\n"
-    "                      [--at T break|reverse|piston]... [--trace FILE] [--velocities FILE]\n"
-    "                      [--progress]\n";
-
 namespace {
+
+constexpr RunnerAction kRunnerActions[] = {RunnerAction::BreakWall, RunnerAction::ReverseVelocities,
+                                           RunnerAction::PistonCommand};
 
 // Five diameters each way, so that a molecule has room to move.
 constexpr int kMinBoxPixels = 80;
@@ -36,7 +32,7 @@ constexpr double kMaxSpeed = 10.0;
 // Placement draws candidates until one fits, with no attempt limit, and random placement all but stalls
 // past about half coverage: the molecules' exclusion disks may cover at most this share of the region.
 constexpr double kMaxPlacementCoverage = 0.35;
-// Brisken's piston squeezes the gas into 30 % of the box at the same speed whatever the gas does: the disks
+// The piston squeezes the gas into 30 % of the box at the same speed whatever the gas does: the disks
 // may cover at most this share of the compressed box, well below the packing at which the fluid freezes.
 constexpr double kMaxCompressedCoverage = 0.5;
 
@@ -83,15 +79,53 @@ double parseTime(std::string_view option, std::string_view text) {
   return time;
 }
 
-Program parseProgram(std::string_view text) {
-  for (const Program p : {Program::Lunsett, Program::Corvale, Program::Brisken}) {
-    if (variant(p).name == text) return p;
+// Names for a message, as alternatives: "a", "a or b", "a, b or c".
+std::string alternatives(std::span<const std::string_view> names) {
+  std::string text;
+  for (std::size_t k = 0; k < names.size(); ++k) {
+    if (k > 0) text += k + 1 == names.size() ? " or " : ", ";
+    text += names[k];
   }
-  refuse("--program", "unknown program " + quotedArgument(text) + " (lunsett, corvale or brisken)");
+  return text;
 }
 
-ExperimentAction parseAction(std::string_view text) {
-  for (const ExperimentAction a : {ExperimentAction::Break, ExperimentAction::Reverse, ExperimentAction::Piston}) {
+// The registered programs' names, in the order of registration.
+std::vector<std::string_view> programNames() {
+  std::vector<std::string_view> names;
+  for (const RegisteredProgram& p : registeredPrograms()) names.push_back(p.variant->name);
+  return names;
+}
+
+bool offers(const RegisteredProgram& program, RunnerAction action) {
+  return std::ranges::find(program.actions, action) != program.actions.end();
+}
+
+// The programs whose windows offer the action, for a message.
+std::string programsOffering(RunnerAction action) {
+  std::vector<std::string_view> names;
+  for (const RegisteredProgram& p : registeredPrograms()) {
+    if (offers(p, action)) names.push_back(p.variant->name);
+  }
+  return alternatives(names);
+}
+
+// What the programs offering the action have or do, after their names in a refusal.
+std::string_view offeredAs(RunnerAction action) {
+  switch (action) {
+    case RunnerAction::BreakWall: return "has a dividing wall";
+    case RunnerAction::ReverseVelocities: return "reverses velocities";
+    case RunnerAction::PistonCommand: return "has a piston";
+  }
+  return "";
+}
+
+const RegisteredProgram* parseProgram(std::string_view text) {
+  if (const RegisteredProgram* program = findProgram(text)) return program;
+  refuse("--program", "unknown program " + quotedArgument(text) + " (" + alternatives(programNames()) + ")");
+}
+
+RunnerAction parseAction(std::string_view text) {
+  for (const RunnerAction a : kRunnerActions) {
     if (actionName(a) == text) return a;
   }
   refuse("--at", "unknown action " + quotedArgument(text) + " (break, reverse or piston)");
@@ -167,7 +201,7 @@ std::string roundedText(double value) {
 
 void checkReachable(const ExperimentOptions& options) {
   if (options.stop == StopRule::AtTime) {
-    const double dt = timeStep(variant(options.program), options.n, options.speed);
+    const double dt = timeStep(*options.program->variant, options.n, options.speed);
     const double latest = kClockTolerance * dt / std::numeric_limits<double>::epsilon();
     if (options.untilTime > latest) {
       refuse("--until-time", numberText(options.untilTime) + " cannot be reached: with steps of dt = " +
@@ -186,26 +220,25 @@ std::string actionAt(const ScheduledAction& a) {
 
 // Puts the actions in the order they will be applied and refuses those the program's window would not
 // offer at that point.
-void checkActions(Program program, std::vector<ScheduledAction>& actions) {
+void checkActions(const RegisteredProgram& program, std::vector<ScheduledAction>& actions) {
   std::stable_sort(actions.begin(), actions.end(),
                    [](const ScheduledAction& a, const ScheduledAction& b) { return a.time < b.time; });
   bool wallBroken = false;
   for (const ScheduledAction& a : actions) {
+    if (!offers(program, a.action)) {
+      refuse("--at", actionAt(a) + ": only " + programsOffering(a.action) + " " + std::string(offeredAs(a.action)));
+    }
     switch (a.action) {
-      case ExperimentAction::Break:
-        if (program != Program::Lunsett) refuse("--at", actionAt(a) + ": only lunsett has a dividing wall");
+      case RunnerAction::BreakWall:
         if (wallBroken) refuse("--at", actionAt(a) + ": the wall is already broken");
         wallBroken = true;
         break;
-      case ExperimentAction::Reverse:
-        if (program != Program::Lunsett) refuse("--at", actionAt(a) + ": only lunsett reverses velocities");
+      case RunnerAction::ReverseVelocities:
         if (!wallBroken) {
           refuse("--at", actionAt(a) + ": the reversal is offered only after the wall is broken");
         }
         break;
-      case ExperimentAction::Piston:
-        if (program != Program::Brisken) refuse("--at", actionAt(a) + ": only brisken has a piston");
-        break;
+      case RunnerAction::PistonCommand: break;
     }
   }
 }
@@ -217,7 +250,7 @@ void setOnce(std::optional<T>& slot, std::string_view option, T value) {
 }
 
 ExperimentOptions parse(std::span<const std::string_view> args) {
-  std::optional<Program> program;
+  std::optional<const RegisteredProgram*> program;
   std::optional<int> n;
   std::optional<std::uint64_t> seed;
   std::optional<double> speed;
@@ -273,23 +306,23 @@ ExperimentOptions parse(std::span<const std::string_view> args) {
     }
   }
 
-  if (!program) refuse("--program", "missing (lunsett, corvale or brisken)");
+  if (!program) refuse("--program", "missing (" + alternatives(programNames()) + ")");
   if (untilTime.has_value() == untilEvents.has_value()) {
     refuse("--until-time/--until-events", "give exactly one of them");
   }
-  const ProgramVariant& v = variant(*program);
+  const ProgramVariant& v = *(*program)->variant;
   ExperimentOptions options;
   options.program = *program;
   options.n = n.value_or(v.startCount);
   options.seed = seed;
   options.speed = speed.value_or(1.0);
-  options.box = box.value_or(moleculeBox(*program));
+  options.box = box.value_or((*program)->moleculeBox);
   checkRoom(v, options.n, options.box);
   options.stop = untilTime ? StopRule::AtTime : StopRule::AfterEvents;
   options.untilTime = untilTime.value_or(0);
   options.untilEvents = untilEvents.value_or(0);
   checkReachable(options);
-  checkActions(*program, actions);
+  checkActions(**program, actions);
   options.actions = std::move(actions);
   options.tracePath = std::move(tracePath);
   options.velocitiesPath = std::move(velocitiesPath);
@@ -299,13 +332,25 @@ ExperimentOptions parse(std::span<const std::string_view> args) {
 
 }  // namespace
 
-std::string_view actionName(ExperimentAction action) {
+std::string_view actionName(RunnerAction action) {
   switch (action) {
-    case ExperimentAction::Break: return "break";
-    case ExperimentAction::Reverse: return "reverse";
-    case ExperimentAction::Piston: return "piston";
+    case RunnerAction::BreakWall: return "break";
+    case RunnerAction::ReverseVelocities: return "reverse";
+    case RunnerAction::PistonCommand: return "piston";
   }
   return "";
+}
+
+std::string experimentUsage() {
+  std::string usage = "usage: gas_experiment --program ";
+  for (const std::string_view name : programNames()) {
+    if (usage.back() != ' ') usage += '|';
+    usage += name;
+  }
+  return usage + " [--n N] [--seed S] [--speed F]\n"
+         "                      [--box W H] (--until-time T | --until-events E)\n"
+         "                      [--at T break|reverse|piston]... [--trace FILE] [--velocities FILE]\n"
+         "                      [--progress]\n";
 }
 
 ParsedArguments parseArguments(std::span<const std::string_view> args) {

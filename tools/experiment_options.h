@@ -9,25 +9,20 @@
 #include <vector>
 
 #include "engine/gas_state.h"
+#include "engine/program_registry.h"
 
 namespace gas {
 
-// What a window button would do to a running experiment.
-enum class ExperimentAction {
-  Break,    // Lunsett: break the dividing wall
-  Reverse,  // Lunsett: reverse every velocity (offered only once the wall is broken)
-  Piston,   // Brisken: the compress/expand command
-};
-
+// What a window button would do to a running experiment, at a simulated time.
 struct ScheduledAction {
   double time;  // applied at the first pass boundary at or after this simulated time
-  ExperimentAction action;
+  RunnerAction action;
 };
 
 enum class StopRule { AtTime, AfterEvents };
 
 struct ExperimentOptions {
-  Program program = Program::Lunsett;
+  const RegisteredProgram* program = nullptr;
   int n = 0;
   std::optional<std::uint64_t> seed;  // none: seeded from the time of day when the run starts
   double speed = 1.0;
@@ -54,8 +49,10 @@ using ParsedArguments = std::variant<ExperimentOptions, ArgumentError, HelpReque
 // Reads the arguments after the program name. Unset values take the program's start-up defaults.
 ParsedArguments parseArguments(std::span<const std::string_view> args);
 
-std::string_view actionName(ExperimentAction action);
+// The action's word on the command line and in the report.
+std::string_view actionName(RunnerAction action);
 
-extern const std::string_view kExperimentUsage;
+// The command line's synopsis, naming every registered program.
+std::string experimentUsage();
 
 }  // namespace gas

@@ -40,7 +40,7 @@ void actions(JsonWriter& json, const std::vector<ActionRecord>& records) {
 void writeExperimentJson(std::ostream& out, const ExperimentResult& r) {
   JsonWriter json(out);
   json.beginObject();
-  json.member("program", variant(r.program).name);
+  json.member("program", r.program->variant->name);
   json.member("n", r.n);
   json.member("seed", r.seed);
   json.pairMember("box_px", r.box.width, r.box.height);
@@ -70,7 +70,7 @@ void writeExperimentJson(std::ostream& out, const ExperimentResult& r) {
   json.pairMember("momentum_final", r.momentumFinal.px, r.momentumFinal.py);
   json.member("mean_square_speed_final", r.meanSquareSpeedFinal);
   json.member("fraction_left_final", r.fractionLeftFinal);
-  json.member("fraction_left_rule", r.program == Program::Lunsett ? "x < LXW" : "x < LX/2");
+  json.member("fraction_left_rule", r.program->variant->hasDividingWall ? "x < LXW" : "x < LX/2");
 
   json.member("min_pair_distance", r.minPairDistance);
   json.member("max_wall_excursion", r.maxWallExcursion);

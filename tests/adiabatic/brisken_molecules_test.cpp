@@ -10,6 +10,7 @@
 #include "engine/piston.h"
 #include "presentation/qt_text.h"
 #include "tests/support/molecule_box_probe.h"
+#include "tests/support/programs.h"
 
 namespace brisken {
 namespace {

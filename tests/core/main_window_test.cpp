@@ -10,6 +10,7 @@
 #include "core/key_codes.h"
 #include "equilibrium/corvale_rules.h"
 #include "free_expansion/lunsett_rules.h"
+#include "tests/support/programs.h"
 #include "tests/support/recording_platform.h"
 
 namespace gas {

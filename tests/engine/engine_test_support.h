@@ -12,7 +12,7 @@
 #include <limits>
 #include <sstream>
 
-#include "tools/molecule_boxes.h"
+#include "tests/support/programs.h"
 #include "engine/gas_state.h"
 #include "engine/piston.h"
 #include "engine/placement.h"

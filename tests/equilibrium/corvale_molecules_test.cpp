@@ -4,6 +4,7 @@
 
 #include "equilibrium/corvale_layout.h"
 #include "tests/support/molecule_box_probe.h"
+#include "tests/support/programs.h"
 
 namespace corvale {
 namespace {

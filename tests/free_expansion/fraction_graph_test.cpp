@@ -5,7 +5,7 @@
 #include "free_expansion/fraction_graph.h"
 #include "presentation/picture_box_widget.h"
 #include "tests/support/picture_pixels.h"
-#include "engine/program_variant.h"
+#include "tests/support/programs.h"
 
 namespace lunsett {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "free_expansion/lunsett_layout.h"
 #include "tests/support/molecule_box_probe.h"
+#include "tests/support/programs.h"
 
 namespace lunsett {
 namespace {

@@ -28,6 +28,7 @@
 #include "presentation/speed_dialog_widget.h"
 #include "presentation/speed_setting.h"
 #include "tests/presentation/unreadable_file.h"
+#include "tests/support/programs.h"
 #include "tests/support/recording_platform.h"
 
 namespace gas {

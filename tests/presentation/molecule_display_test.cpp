@@ -7,6 +7,7 @@
 #include "engine/rounding.h"
 #include "presentation/qt_text.h"
 #include "tests/support/molecule_box_probe.h"
+#include "tests/support/programs.h"
 
 namespace gas {
 namespace {

@@ -17,6 +17,7 @@
 #include "core/main_window.h"
 #include "presentation/main_window_widget.h"
 #include "presentation/qt_translations.h"
+#include "tests/support/programs.h"
 
 namespace gas {
 namespace {

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/support/programs.h"
 #include "tools/experiment.h"
-#include "tools/molecule_boxes.h"
 
 namespace gas {
 namespace {
@@ -22,7 +22,7 @@ std::vector<double> componentsAfter(std::int64_t events, int seeds) {
   std::vector<double> components;
   for (int seed = 1; seed <= seeds; ++seed) {
     ExperimentOptions options;
-    options.program = Program::Corvale;
+    options.program = findProgram("corvale");
     options.n = kMolecules;
     options.seed = seed;
     options.box = moleculeBox(Program::Corvale);

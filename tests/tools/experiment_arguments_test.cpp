@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "tests/support/programs.h"
 #include "tests/tools/command_run.h"
 
 namespace gas {
@@ -17,7 +18,7 @@ struct GoodLine {
   StopRule stop;
   double untilTime;
   std::int64_t untilEvents;
-  std::vector<ExperimentAction> actionOrder;
+  std::vector<RunnerAction> actionOrder;
 };
 
 class AcceptedCommandLine : public ::testing::TestWithParam<GoodLine> {};
@@ -25,7 +26,7 @@ class AcceptedCommandLine : public ::testing::TestWithParam<GoodLine> {};
 TEST_P(AcceptedCommandLine, ReadsEveryValueAndTheProgramDefaults) {
   const GoodLine& c = GetParam();
   const ExperimentOptions o = optionsFrom(c.args);
-  EXPECT_EQ(o.program, c.program);
+  EXPECT_EQ(o.program->variant, &variant(c.program));
   EXPECT_EQ(o.n, c.n);
   EXPECT_EQ(o.seed, c.seed);
   EXPECT_EQ(o.speed, c.speed);
@@ -34,14 +35,14 @@ TEST_P(AcceptedCommandLine, ReadsEveryValueAndTheProgramDefaults) {
   EXPECT_EQ(o.stop, c.stop);
   EXPECT_EQ(o.untilTime, c.untilTime);
   EXPECT_EQ(o.untilEvents, c.untilEvents);
-  std::vector<ExperimentAction> order;
+  std::vector<RunnerAction> order;
   for (const ScheduledAction& a : o.actions) order.push_back(a.action);
   EXPECT_EQ(order, c.actionOrder);
   EXPECT_TRUE(std::is_sorted(o.actions.begin(), o.actions.end(),
                              [](const auto& a, const auto& b) { return a.time < b.time; }));
 }
 
-using A = ExperimentAction;
+using A = RunnerAction;
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AcceptedCommandLine,
@@ -55,12 +56,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "--box", "640", "480", "--until-time", "12.5", "--at", "9", "piston", "--at", "1e-1", "piston",
                   "--trace", "t.csv", "--velocities", "v.csv"},
                  Program::Brisken, 200, 18446744073709551615ull, 0.5, {640, 480}, StopRule::AtTime, 12.5, 0,
-                 {A::Piston, A::Piston}},
+                 {A::PistonCommand, A::PistonCommand}},
         GoodLine{"ActionsSortedByTimeTiesKeepTheirOrder",
                  {"--program", "lunsett", "--n", "5", "--until-time", "40", "--at", "30", "reverse", "--at", "3",
                   "break", "--at", "30", "reverse"},
                  Program::Lunsett, 5, std::nullopt, 1.0, {818, 543}, StopRule::AtTime, 40, 0,
-                 {A::Break, A::Reverse, A::Reverse}},
+                 {A::BreakWall, A::ReverseVelocities, A::ReverseVelocities}},
         GoodLine{"TimeWithinTheClocksReach", {"--program", "corvale", "--until-time", "1e6"},
                  Program::Corvale, 150, std::nullopt, 1.0, {777, 513}, StopRule::AtTime, 1e6, 0, {}},
         GoodLine{"MostEventsARunResolves", {"--program", "lunsett", "--until-events", "1000000000000"},
@@ -68,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
         GoodLine{"BreakAndReverseAtTheSameTime",
                  {"--program", "lunsett", "--until-events", "0", "--at", "2", "break", "--at", "2", "reverse"},
                  Program::Lunsett, 10, std::nullopt, 1.0, {818, 543}, StopRule::AfterEvents, 0, 0,
-                 {A::Break, A::Reverse}}),
+                 {A::BreakWall, A::ReverseVelocities}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BadLine {

@@ -1,6 +1,7 @@
 #include "web/determinism/event_trace.h"
 
 #include <cinttypes>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -9,7 +10,6 @@
 #include "engine/random_source.h"
 #include "engine/run_loop.h"
 #include "engine/table_repairs.h"
-#include "tools/molecule_boxes.h"
 
 namespace gas {
 
@@ -92,26 +92,38 @@ bool loadState(GasState& gas, const char* line) {
   return !read(extra);
 }
 
-std::vector<TracedAction> actionsOf(Program program) {
-  switch (program) {
-    case Program::Lunsett:
-      return {{3000, "break", &RunLoop::breakDividingWall}, {6000, "reverse", &RunLoop::reverseVelocities}};
-    case Program::Corvale: return {};
-    case Program::Brisken:
-      return {{2000, "piston", &RunLoop::pistonCommand}, {6000, "piston", &RunLoop::pistonCommand}};
+// The buttons pressed in a traced run, from the actions the program's window offers, in the order of the
+// events after which they are pressed.
+std::vector<TracedAction> actionsOf(std::span<const RunnerAction> offered) {
+  std::vector<TracedAction> actions;
+  for (const RunnerAction action : offered) {
+    switch (action) {
+      case RunnerAction::BreakWall:
+        actions.push_back({3000, "break", &RunLoop::breakDividingWall});
+        actions.push_back({6000, "reverse", &RunLoop::reverseVelocities});
+        break;
+      case RunnerAction::ReverseVelocities: break;  // pressed after the wall break, above
+      case RunnerAction::PistonCommand:
+        actions.push_back({2000, "piston", &RunLoop::pistonCommand});
+        actions.push_back({6000, "piston", &RunLoop::pistonCommand});
+        break;
+    }
   }
-  return {};
+  // Emscripten's C++ library has no std::ranges algorithms yet.
+  std::stable_sort(actions.begin(), actions.end(),
+                   [](const TracedAction& a, const TracedAction& b) { return a.afterEvents < b.afterEvents; });
+  return actions;
 }
 
 }  // namespace
 
 bool writeEventTrace(const TraceSettings& settings, std::FILE* out) {
-  const ProgramVariant& v = variant(settings.program);
+  const ProgramVariant& v = *settings.program->variant;
   GasState gas(v);
   RandomSource random(settings.seed);
   RunLoop loop(v, gas);
   constexpr double kSpeedFactor = 1;
-  loop.startNewRun(moleculeBox(settings.program), v.startCount, random, kSpeedFactor);
+  loop.startNewRun(settings.program->moleculeBox, v.startCount, random, kSpeedFactor);
   if (settings.startState) {
     if (!loadState(gas, settings.startState)) return false;
     rebuildEventTable(gas);
@@ -130,7 +142,7 @@ bool writeEventTrace(const TraceSettings& settings, std::FILE* out) {
     if (events % settings.checkpointPeriod == 0) writeState(out, gas, events);
   };
 
-  const std::vector<TracedAction> actions = actionsOf(settings.program);
+  const std::vector<TracedAction> actions = actionsOf(settings.program->actions);
   std::size_t next = 0;
   while (loop.resolvedEvents() < settings.events) {
     if (next < actions.size() && loop.resolvedEvents() >= actions[next].afterEvents) {

@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "engine/program_variant.h"
+#include "engine/program_registry.h"
 
 namespace gas {
 
 // What a trace covers: a program's start-up run from a fixed seed, event by event.
 struct TraceSettings {
-  Program program;
+  const RegisteredProgram* program;
   std::uint64_t seed;
   std::int64_t events;            // resolved events to trace
   std::int64_t checkpointPeriod;  // the full state every this many events (and after placement)
@@ -25,8 +25,8 @@ struct TraceSettings {
 //   state <events> <LY> then x y vx vy of every molecule    after placement and at every checkpoint
 //   event <events> <i> <j> <simulated time> <selected time> <hash of every x, y, vx, vy and LY>
 //   action <events> break|reverse|piston                    a window's button, applied between passes
-// Lunsett's wall is broken and the velocities reversed, and Brisken's piston is moved, part-way through,
-// so that those paths are traced too.
+// The actions the program's window offers are taken part-way through (a dividing wall broken and the
+// velocities reversed, a piston moved down and up), so that those paths are traced too.
 // Returns false when the start state does not fit the program's run.
 bool writeEventTrace(const TraceSettings& settings, std::FILE* out);
 

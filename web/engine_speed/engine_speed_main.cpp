@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "engine/gas_state.h"
+#include "engine/program_registry.h"
 #include "engine/random_source.h"
 #include "engine/run_loop.h"
-#include "tools/molecule_boxes.h"
 
 namespace {
 
@@ -23,13 +23,13 @@ void runEvents(gas::RunLoop& loop, std::int64_t events) {
   while (loop.resolvedEvents() < target) loop.pass();
 }
 
-double eventsPerSecond(gas::Program program) {
-  const gas::ProgramVariant& v = gas::variant(program);
+double eventsPerSecond(const gas::RegisteredProgram& program) {
+  const gas::ProgramVariant& v = *program.variant;
   gas::GasState gas(v);
   gas::RandomSource random(kSeed);
   gas::RunLoop loop(v, gas);
-  loop.startNewRun(gas::moleculeBox(program), gas::kMaxMolecules, random, 1);
-  // Lunsett's gas spreads over the whole box, as after the wall break that the lesson is about.
+  loop.startNewRun(program.moleculeBox, gas::kMaxMolecules, random, 1);
+  // A gas behind a dividing wall spreads over the whole box, as after the wall break that the lesson is about.
   if (v.hasDividingWall) loop.breakDividingWall();
   runEvents(loop, kWarmUpEvents);
   const auto start = std::chrono::steady_clock::now();
@@ -42,8 +42,8 @@ double eventsPerSecond(gas::Program program) {
 
 int main(int argc, char** argv) {
   const std::string_view only = argc > 1 ? argv[1] : "";
-  for (const gas::Program program : {gas::Program::Lunsett, gas::Program::Corvale, gas::Program::Brisken}) {
-    const std::string_view name = gas::variant(program).name;
+  for (const gas::RegisteredProgram& program : gas::registeredPrograms()) {
+    const std::string_view name = program.variant->name;
     if (!only.empty() && name != only) continue;
     std::printf("%.*s %d %.0f\n", static_cast<int>(name.size()), name.data(), gas::kMaxMolecules,
                 eventsPerSecond(program));
