@@ -20,6 +20,8 @@ class SoundOutput {
 
   // Starts the clip beside whatever is playing already; returns at once.
   void play(SoundClip clip);
+  // Silences at once every clip this output has started or holds for a connection to come.
+  void stopAll();
 
  private:
   struct Connection;

@@ -311,6 +311,7 @@
   let audio = null;
   const waves = new Map();
   const buffers = new Map();
+  const playing = new Set();
   Module.gasSoundsPlayed = [];
   function unlockAudio() {
     const Context = window.AudioContext || window.webkitAudioContext;
@@ -333,7 +334,13 @@
     const source = audio.createBufferSource();
     source.buffer = buffer;
     source.connect(audio.destination);
+    source.onended = () => playing.delete(source);
+    playing.add(source);
     source.start();
+  };
+  Module.gasStopSounds = () => {
+    for (const source of playing) source.stop();
+    playing.clear();
   };
 
   // ---- The setting, kept per program; storage a browser refuses (a private window, a policy) keeps nothing.
