@@ -10,7 +10,8 @@ namespace gas {
 // Plays clips through the desktop's sound server (PulseAudio, or PipeWire in its place) and never waits for
 // it. It connects whenever there is something to play and no connection stands, so sound comes back by
 // itself when the server restarts or starts after the program. Each clip goes to the server whole, and its
-// stream is closed only once the server has played it to the end. Without a server nothing is heard.
+// stream is closed only once the server has played it to the end, or when it is stopped. Without a server
+// nothing is heard.
 class SoundOutput {
  public:
   explicit SoundOutput(const QString& clientName);
