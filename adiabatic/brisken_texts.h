@@ -16,6 +16,9 @@ inline constexpr std::string_view kSpeed = "スピード調整";
 inline constexpr std::string_view kShowDistribution = "現在の速度分布を表示 (Enter)";
 inline constexpr std::string_view kCountLabel = "気体分子の個数";
 inline constexpr std::string_view kGetSource = " このソフトウェアのソース   ファイルを取得する";
+// When the sources' address could not be opened: where they are, a folder or else a web address, follows.
+inline constexpr std::string_view kSourcesFolderIs = "ソース ファイルは次のフォルダーにあります：\n";
+inline constexpr std::string_view kSourcesAddressIs = "ソース ファイルは次のアドレスから取得できます：\n";
 inline constexpr std::string_view kFullVolume = "100 %";
 
 // picC's introduction: the title after six blanks on line -0.5, then lines 1 to 6.

@@ -96,8 +96,23 @@ BriskenWindow::BriskenWindow(gas::Platform platform)
   picH1.onClick = [this] { onHistogramPanelClicked(); };
   picH2.onClick = [this] { onHistogramPanelClicked(); };
   picB.onMouseDown = [this](double x, double y) { onMoleculeBoxPressed(x, y); };
-  // The platform's answer is not waited for: a browser that fails to open says nothing.
-  GetSource.onClick = [this] { openAddress(sourceAddress(), {}); };
+  GetSource.onClick = [this] { onSourceClicked(); };
+}
+
+void BriskenWindow::onSourceClicked() {
+  const std::string address = sourceAddress();
+  // Nothing waits for the platform: when it says, later, that nothing could open the address (no file
+  // manager, no browser), the user is told where the sources are instead.
+  openAddress(address, [this, address] { showMessage(whereTheSourcesAre(address)); });
+}
+
+std::string BriskenWindow::whereTheSourcesAre(std::string_view address) {
+  constexpr std::string_view kLocalFile = "file://";
+  if (address.starts_with(kLocalFile)) {
+    address.remove_prefix(kLocalFile.size());
+    return std::string(texts::kSourcesFolderIs) + std::string(address);
+  }
+  return std::string(texts::kSourcesAddressIs) + std::string(address);
 }
 
 std::string BriskenWindow::sourceAddress() const {

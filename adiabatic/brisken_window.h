@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <string_view>
 
 #include "adiabatic/brisken_molecules.h"
 #include "adiabatic/progress_messages.h"
@@ -83,6 +85,9 @@ class BriskenWindow final : public gas::MainWindow {
   void onPistonClicked();
   void onDistributionClicked();
   void onHistogramPanelClicked();
+  void onSourceClicked();
+  // The notice shown when the sources' address could not be opened: the folder's path, or the web address.
+  static std::string whereTheSourcesAre(std::string_view address);
   void onMoleculeBoxPressed(double X, double Y);
   void onPistonStopped();
   // Every pass after the piston has moved: the gas region's height, the volume and the progress messages.

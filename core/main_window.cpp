@@ -38,6 +38,7 @@ MainWindow::MainWindow(std::string formName, const ProgramVariant& v, const Wind
       btnEnd(addControl("btnEnd", ControlKind::Button)),
       cmdSpeed(addControl("cmdSpeed", ControlKind::Button)),
       platform_(withDefaults(std::move(platform))),
+      sounds_(*platform_.sounds),
       speedDialog_(platform_.textMeasure),
       gas_(v),
       loop_(v, gas_),

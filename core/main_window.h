@@ -9,6 +9,7 @@
 #include "core/form.h"
 #include "core/frame_clock.h"
 #include "core/platform.h"
+#include "core/sound_board.h"
 #include "core/speed_dialog.h"
 #include "core/text_panel.h"
 #include "core/window_rules.h"
@@ -33,6 +34,9 @@ class MainWindowView : public FormView {
   // MainWindow::closeSpeedDialog when the user closes it.
   virtual void openDialog(Form& dialog, const DialogPlacement& placement) = 0;
   virtual void closeDialog(Form& dialog) = 0;
+  // A notice for the user that asks nothing, shown without holding up the window; a front end that tells
+  // the user in its own way (a browser shows a blocked address in the page) may leave it.
+  virtual void showMessage(std::string_view /*text*/) {}
 };
 
 // The frame that the three programs' main windows build on: the engine state the window owns, the frame
@@ -116,9 +120,13 @@ class MainWindow : public Form {
   void moleculesMoved() { moleculesDue_ = true; }
 
   double wallTime() const { return platform_.wallClock(); }
-  void playSound(Sound sound) { platform_.sounds->play(sound); }
+  void playSound(Sound sound) { sounds_.play(sound); }
   void openAddress(std::string_view address, std::function<void()> failed) {
     platform_.opener->open(address, std::move(failed));
+  }
+  // Shows the user a notice through the front end; without one, nothing is shown.
+  void showMessage(std::string_view text) {
+    if (view_) view_->showMessage(text);
   }
 
   // The count refused at start: the range message in blue on the panel's line, the panel's text colour
@@ -147,6 +155,7 @@ class MainWindow : public Form {
   void announceEnd();
 
   Platform platform_;
+  SoundBoard sounds_;
   SpeedDialog speedDialog_;
   GasState gas_;
   RandomSource random_;

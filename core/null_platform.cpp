@@ -9,6 +9,7 @@ namespace {
 class SilentSounds final : public SoundPlayer {
  public:
   void play(Sound) override {}
+  void stopAll() override {}
 };
 
 class NoSettings final : public SettingsStore {

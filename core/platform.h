@@ -11,10 +11,14 @@
 namespace gas {
 
 // Plays a sound and returns at once; without a device, or muted, nothing is heard and nothing is reported.
+// Which sounds may play together is the core's rule (core/sound_board.h), not the player's.
 class SoundPlayer {
  public:
   virtual ~SoundPlayer() = default;
+  // Starts the sound beside whatever this player is playing.
   virtual void play(Sound sound) = 0;
+  // Silences at once every sound this player has started.
+  virtual void stopAll() = 0;
 };
 
 // Where a program keeps its one setting between starts (the animation-speed factor, as the text of HD.spd).

@@ -4,9 +4,11 @@
 #include <QCloseEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMessageBox>
 
 #include "engine/rounding.h"
 #include "presentation/key_codes.h"
+#include "presentation/qt_text.h"
 #include "presentation/speed_dialog_widget.h"
 
 namespace gas {
@@ -43,6 +45,14 @@ void MainWindowWidget::closeDialog(Form& dialog) {
   closing->disconnect(this);
   closing->close();
   closing->deleteLater();
+}
+
+void MainWindowWidget::showMessage(std::string_view text) {
+  auto* box = new QMessageBox(QMessageBox::Information, QGuiApplication::applicationDisplayName(), qtText(text),
+                              QMessageBox::Ok, this);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  // open(), not exec(): the box waits for the user without a loop of its own that would hold the window.
+  box->open();
 }
 
 void MainWindowWidget::closeEvent(QCloseEvent* event) {

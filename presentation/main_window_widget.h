@@ -30,6 +30,8 @@ class MainWindowWidget : public FormWidget, public MainWindowView {
   void focusRequested(Control& control) override { FormWidget::focusRequested(control); }
   void openDialog(Form& dialog, const DialogPlacement& placement) override;
   void closeDialog(Form& dialog) override;
+  // A message box over the window that the user closes; the window goes on meanwhile.
+  void showMessage(std::string_view text) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

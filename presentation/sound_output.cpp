@@ -72,10 +72,15 @@ struct SoundOutput::Connection {
     return true;
   }
 
-  void closeContext() {
+  // The server drops what it holds of a stream as the stream goes.
+  void stopAll() {
     for (const auto& playback : playbacks) release(*playback);
     playbacks.clear();
     waiting.clear();
+  }
+
+  void closeContext() {
+    stopAll();
     if (!context) return;
     pa_context_set_state_callback(context, nullptr, nullptr);
     pa_context_disconnect(context);
@@ -205,6 +210,13 @@ void SoundOutput::play(SoundClip clip) {
   if (!connection_->loop) return;
   pa_threaded_mainloop_lock(connection_->loop);
   connection_->play(std::move(clip));
+  pa_threaded_mainloop_unlock(connection_->loop);
+}
+
+void SoundOutput::stopAll() {
+  if (!connection_->loop) return;
+  pa_threaded_mainloop_lock(connection_->loop);
+  connection_->stopAll();
   pa_threaded_mainloop_unlock(connection_->loop);
 }
 

@@ -17,6 +17,7 @@ std::size_t slotOf(Sound sound) { return static_cast<std::size_t>(sound); }
 class SoundBank : public QObject {
  public:
   void play(Sound sound) { output_.play(clipFor(sound)); }
+  void stopAll() { output_.stopAll(); }
 
  private:
   SoundOutput output_{QCoreApplication::applicationName()};
@@ -58,19 +59,29 @@ SoundBank* soundBank() {
   return s.bank;
 }
 
+// The bank's thread takes the requests in the order they were made, so a stop comes before the sound after it.
+template <class Action>
+void toBank(SoundBank* bank, Action action) {
+  if (!bank) return;
+  QMetaObject::invokeMethod(
+      bank, [bank, action] { action(*bank); }, Qt::QueuedConnection);
+}
+
 void request(Sound sound) {
   SoundService& s = service();
   ++s.requests[slotOf(sound)];
   if (s.muted) return;
-  SoundBank* bank = soundBank();
-  if (!bank) return;
-  QMetaObject::invokeMethod(
-      bank, [bank, sound] { bank->play(sound); }, Qt::QueuedConnection);
+  toBank(soundBank(), [sound](SoundBank& bank) { bank.play(sound); });
 }
 
 }  // namespace
 
 void DesktopSounds::play(Sound sound) { request(sound); }
+
+// Without a bank nothing has played, and none is made just to stop.
+void DesktopSounds::stopAll() {
+  toBank(service().bank, [](SoundBank& bank) { bank.stopAll(); });
+}
 
 SoundPlayer& desktopSounds() {
   static DesktopSounds sounds;

@@ -10,6 +10,7 @@ namespace gas {
 class DesktopSounds final : public SoundPlayer {
  public:
   void play(Sound sound) override;
+  void stopAll() override;
 };
 
 // The one player of the running program.

@@ -5,8 +5,10 @@
 #include <array>
 #include <vector>
 
+#include "adiabatic/brisken_texts.h"
 #include "engine/time_step.h"
 #include "tests/adiabatic/brisken_fixture.h"
+#include "tests/support/recording_view.h"
 
 namespace brisken::testing {
 namespace {
@@ -273,6 +275,20 @@ TEST_F(BriskenWindowTest, GetSourceHandsTheSourcesAddressToThePlatform) {
   EXPECT_EQ(opened.front(), configured.empty() ? std::string("file:///sources/") : configured);
   EXPECT_FALSE(form->ended());
   EXPECT_LT(form->gas().vp, 0) << "the run goes on";
+}
+
+TEST_F(BriskenWindowTest, GetSourceThatCannotBeOpenedShowsWhereTheSourcesAre) {
+  gas::testing::RecordingView view;
+  form->attachView(&view);
+  click(form->GetSource);
+  EXPECT_TRUE(view.messages.empty()) << "opened: nothing to say";
+  platform->opener.fails = true;
+  click(form->GetSource);
+  form->attachView(nullptr);
+  const std::string configured = BRISKEN_SOURCE_ADDRESS;
+  const std::string expected = configured.empty() ? std::string(texts::kSourcesFolderIs) + "/sources/"
+                                                  : std::string(texts::kSourcesAddressIs) + configured;
+  EXPECT_EQ(view.messages, std::vector<std::string>{expected});
 }
 
 }  // namespace

@@ -121,6 +121,13 @@ TEST_P(MainWindowRules, ARefusedCountShowsTheRangeAndSoundsOnce) {
   EXPECT_EQ(platform.sounds.played, std::vector<Sound>{GetParam().rules.refusalSound});
 }
 
+TEST_P(MainWindowRules, SoundsAskedForInQuickSuccessionNeverPlayTogether) {
+  constexpr int kRefusals = 3;
+  for (int i = 0; i < kRefusals; ++i) window.refuse();
+  EXPECT_EQ(platform.sounds.played.size(), std::size_t{kRefusals});
+  EXPECT_EQ(platform.sounds.sounding, std::vector<Sound>{GetParam().rules.refusalSound}) << "each replaces the one before";
+}
+
 TEST_P(MainWindowRules, EndingStopsTheClockAndAsksThePlatformOnce) {
   window.frameClock().start();
   window.endProgram();

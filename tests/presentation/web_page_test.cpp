@@ -4,8 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QObject>
+#include <QTest>
 #include <QUrl>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "tests/support/opener_command.h"
 
 namespace gas {
 namespace {
@@ -45,6 +52,45 @@ TEST(OpenWebPage, HandsTheAddressToTheDesktopsBrowser) {
     EXPECT_EQ(browser.opened.front(), c.expected);
   }
 }
+
+// A folder goes to the opener command; nothing waits for it, and its exit status, when it comes, says whether
+// the folder was opened.
+struct FolderCase {
+  const char* name;
+  std::optional<int> exitStatus;  // none: there is no such command
+  bool fails;
+  friend void PrintTo(const FolderCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OpeningAFolder : public ::testing::TestWithParam<FolderCase> {};
+
+TEST_P(OpeningAFolder, TellsWhetherTheOpenerCommandTookIt) {
+  // After the command has run: time for its exit status to come back.
+  constexpr int kStatusMilliseconds = 300;
+  constexpr int kRunMilliseconds = 5000;
+  const FolderCase& c = GetParam();
+  testing::OpenerCommand command(c.exitStatus.value_or(0));
+  const QString folder = QDir::tempPath() + QStringLiteral("/kinetic gas/");
+  DesktopAddressOpener opener(c.exitStatus ? command.path() : command.path() + QStringLiteral(".missing"));
+  bool failed = false;
+  opener.open(coreText(QUrl::fromLocalFile(folder).toString()), [&failed] { failed = true; });
+  EXPECT_FALSE(failed) << "the answer comes later";
+  if (c.exitStatus) {
+    ASSERT_TRUE(QTest::qWaitFor([&command] { return !command.given().isEmpty(); }, kRunMilliseconds));
+    EXPECT_EQ(QUrl(command.given()).toLocalFile(), folder);
+  }
+  if (c.fails) {
+    EXPECT_TRUE(QTest::qWaitFor([&failed] { return failed; }, kRunMilliseconds));
+  } else {
+    QTest::qWait(kStatusMilliseconds);
+    EXPECT_FALSE(failed);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(OpenWebPage, OpeningAFolder,
+                         ::testing::Values(FolderCase{"Opened", 0, false}, FolderCase{"NoFileManager", 3, true},
+                                           FolderCase{"NoOpenerCommand", std::nullopt, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gas

@@ -17,9 +17,14 @@ class RecordingSounds final : public SoundPlayer {
   void play(Sound sound) override {
     ++counts_[static_cast<std::size_t>(sound)];
     played.push_back(sound);
+    sounding.push_back(sound);
   }
+  void stopAll() override { sounding.clear(); }
   int count(Sound sound) const { return counts_[static_cast<std::size_t>(sound)]; }
   std::vector<Sound> played;
+  // Started and not stopped: a recorded sound never ends by itself, so these are all that could be heard
+  // together.
+  std::vector<Sound> sounding;
 
  private:
   std::array<int, kSoundKinds> counts_{};

@@ -29,6 +29,8 @@ void WebAudioSounds::play(Sound sound) {
   val::module_property("gasPlaySound")(kind);
 }
 
+void WebAudioSounds::stopAll() { val::module_property("gasStopSounds")(); }
+
 std::optional<std::string> LocalStorageSettings::load() const {
   const val text = val::module_property("gasLoadSetting")(key_);
   if (!text.isString()) return std::nullopt;

@@ -14,6 +14,7 @@ namespace gas::web {
 class WebAudioSounds final : public SoundPlayer {
  public:
   void play(Sound sound) override;
+  void stopAll() override;
 
  private:
   std::array<bool, kSoundKinds> sent_{};

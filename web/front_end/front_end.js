@@ -314,6 +314,7 @@
   const buffers = new Map();
   // The sounds asked for, latest last, as the browser tests read them; a long run keeps only the latest.
   const kSoundsKept = 64;
+  const playing = new Set();
   Module.gasSoundsPlayed = [];
   function unlockAudio() {
     const Context = window.AudioContext || window.webkitAudioContext;
@@ -337,7 +338,13 @@
     const source = audio.createBufferSource();
     source.buffer = buffer;
     source.connect(audio.destination);
+    source.onended = () => playing.delete(source);
+    playing.add(source);
     source.start();
+  };
+  Module.gasStopSounds = () => {
+    for (const source of playing) source.stop();
+    playing.clear();
   };
 
   // ---- The setting, kept per program; storage a browser refuses (a private window, a policy) keeps nothing.

@@ -3,6 +3,7 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <ostream>
 #include <string>
 
@@ -10,6 +11,7 @@
 #include "presentation/sound_clips.h"
 #include "tests/presentation/sound_files.h"
 #include "presentation/sounds.h"
+#include "core/sound_board.h"
 #include "core/synthesized_sounds.h"
 
 namespace gas {
@@ -29,10 +31,17 @@ constexpr int kPlayOutMilliseconds = 700;
 // Time for the sound service to notice what happened to the server.
 constexpr int kSettleMilliseconds = 300;
 
+// Sounds asked for in quick succession: ten, 40 ms apart, as fast as a user reverses the velocities.
+constexpr int kQuickRequests = 10;
+constexpr int kQuickRequestMilliseconds = 40;
+// Resampling may lift a peak a little above the clip's own.
+constexpr double kPeakTolerance = 1.1;
+
 struct Heard {
   double seconds = 0;   // from the first audible sample to the last
   double peak = 0;
   double endLevel = 0;  // root mean square over the last kEndSeconds before the sound falls silent
+  int clipped = 0;      // samples at full scale
 };
 
 Heard hear(const std::vector<double>& samples, int sampleRate) {
@@ -42,7 +51,10 @@ Heard hear(const std::vector<double>& samples, int sampleRate) {
   const auto last = std::find_if(samples.rbegin(), samples.rend(), audible).base();
   Heard heard;
   heard.seconds = double(last - first) / sampleRate;
-  for (auto s = first; s != last; ++s) heard.peak = std::max(heard.peak, std::abs(*s));
+  for (auto s = first; s != last; ++s) {
+    heard.peak = std::max(heard.peak, std::abs(*s));
+    if (std::abs(*s) >= 1.0) ++heard.clipped;
+  }
   const auto endWindow = std::min(last - first, static_cast<std::ptrdiff_t>(kEndSeconds * sampleRate));
   double sum = 0;
   for (auto s = last - endWindow; s != last; ++s) sum += *s * *s;
@@ -121,6 +133,26 @@ INSTANTIATE_TEST_SUITE_P(Sounds, PlayingASound,
                                            SoundCase{"Tada", [] { desktopSounds().play(Sound::Tada); }, Sound::Tada},
                                            SoundCase{"Beep", [] { desktopSounds().play(Sound::Beep); }, Sound::Beep}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The programs ask for their sounds through the core's rule for sounds in quick succession.
+TEST_F(SoundServerTest, SoundsAskedForInQuickSuccessionNeverClip) {
+  startServer();
+  if (IsSkipped()) return;
+  const SoundClip chimes = synthesizedSound(Sound::Chimes);
+  const Heard heard = playAndRecord(
+      [] {
+        SoundBoard board(desktopSounds());
+        for (int i = 0; i < kQuickRequests; ++i) {
+          board.play(Sound::Chimes);
+          QTest::qWait(kQuickRequestMilliseconds);
+        }
+      },
+      chimes.seconds());
+  std::cout << "ten chimes " << kQuickRequestMilliseconds << " ms apart: peak " << 20 * std::log10(heard.peak)
+            << " dBFS, " << heard.clipped << " samples at full scale, " << heard.seconds << " s heard\n";
+  EXPECT_EQ(heard.clipped, 0);
+  EXPECT_LT(heard.peak, kPeakTolerance * hear(monoOf(chimes), chimes.sampleRate).peak) << "as loud as one chime alone";
+}
 
 const SoundClip kThemeTone = fadingTone(48000, 2, 0.6, 523.25, 0.5);
 
