@@ -16,7 +16,7 @@ set(GAS_APP_ID_PREFIX "example.kinetic_gas" CACHE STRING
     "Reversed domain name that the programs' application ids begin with")
 # The release being made, as the manual pages date it; the metadata's list of releases, newest first, is
 # packaging/releases.xml, and packaging/changelog says the same for the Debian package.
-set(GAS_RELEASE_DATE 2027-01-16)
+set(GAS_RELEASE_DATE 2026-12-13)
 set(gas_releases ${PROJECT_SOURCE_DIR}/packaging/releases.xml)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${gas_releases})
 file(READ ${gas_releases} GAS_RELEASES)
