@@ -101,7 +101,10 @@ struct ClashCase {
 
 class RefusedOutputPaths : public ::testing::TestWithParam<ClashCase> {
  protected:
-  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "gas_experiment_clash";
+  // A folder of each case's own: CTest runs the cases side by side.
+  const std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) /
+                                    ("gas_experiment_clash_" + std::string(GetParam().name) + "_" +
+                                     std::to_string(::getpid()));
   const std::filesystem::path existing = dir / "existing.csv";
   void SetUp() override {
     std::filesystem::remove_all(dir);
