@@ -38,34 +38,31 @@ class QuittingHost final : public gas::ProgramHost {
   void endProgram() override { QApplication::quit(); }
 };
 
-// The window loaded and driven into its busiest state with kMolecules molecules, sounds silent.
-std::unique_ptr<gas::MainWindow> busyWindow(const char* program, gas::ProgramHost& host) {
+// The program's window, sounds silent, not yet loaded.
+std::unique_ptr<gas::MainWindow> windowOf(const char* program, gas::ProgramHost& host) {
   gas::Platform platform;
   platform.host = &host;
   platform.textMeasure = &gas::qtTextMeasure();
-  const std::string count = std::to_string(kMolecules);
+  if (std::strcmp(program, "brisken") == 0) return std::make_unique<brisken::BriskenWindow>(platform);
+  if (std::strcmp(program, "corvale") == 0) return std::make_unique<corvale::CorvaleWindow>(platform);
+  return std::make_unique<lunsett::LunsettWindow>(platform);
+}
+
+// The loaded window driven into its busiest state with kMolecules molecules.
+void makeBusy(const char* program, gas::MainWindow& form) {
+  form.load();
+  const auto press = [&form](const char* name) { form.control(name)->click(); };
+  form.txtN.edit(std::to_string(kMolecules));
   if (std::strcmp(program, "brisken") == 0) {
-    auto form = std::make_unique<brisken::BriskenWindow>(platform);
-    form->load();
-    form->txtN.edit(count);
-    form->btnStart.click();
-    form->btnPause.click();
-    return form;
+    press("btnStart");
+    press("btnPause");
+  } else if (std::strcmp(program, "corvale") == 0) {
+    press("optOn");
+    press("btnStart");
+  } else {
+    press("btnStart");
+    press("btnBreak");
   }
-  if (std::strcmp(program, "corvale") == 0) {
-    auto form = std::make_unique<corvale::CorvaleWindow>(platform);
-    form->load();
-    form->txtN.edit(count);
-    form->optOn.click();
-    form->btnStart.click();
-    return form;
-  }
-  auto form = std::make_unique<lunsett::LunsettWindow>(platform);
-  form->load();
-  form->txtN.edit(count);
-  form->btnStart.click();
-  form->btnBreak.click();
-  return form;
 }
 
 }  // namespace
@@ -81,9 +78,11 @@ int main(int argc, char** argv) {
   gas::installFontSubstitutions();
   gas::adoptPlatformColours();
   QuittingHost host;
-  const std::unique_ptr<gas::MainWindow> form = busyWindow(program, host);
+  const std::unique_ptr<gas::MainWindow> form = windowOf(program, host);
+  // Shown first, as the programs are, so that the frame clock has the screen's pacing when the run starts.
   gas::MainWindowWidget window(*form);
   window.show();
+  makeBusy(program, *form);
 
   double cpuAtStart = 0;
   double wallAtStart = 0;
