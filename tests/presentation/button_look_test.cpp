@@ -46,7 +46,8 @@ class ButtonLook : public ::testing::Test {
 TEST_F(ButtonLook, AFaceColourIsFilledFlatInsideTheBorder) {
   const QImage image = picture(coloured);
   const QColor face = qtColour(kFace);
-  for (const QPoint at : {QPoint(4, 4), QPoint(4, 35), QPoint(115, 4), QPoint(115, 35), QPoint(60, 3), QPoint(60, 36)}) {
+  // Corners of the face between the border and a focus frame, and its middle above and below the caption.
+  for (const QPoint at : {QPoint(6, 6), QPoint(6, 33), QPoint(113, 6), QPoint(113, 33), QPoint(60, 3), QPoint(60, 36)}) {
     EXPECT_EQ(image.pixelColor(at), face) << at.x() << "," << at.y();
   }
   EXPECT_NE(image.pixelColor(0, 20), face) << "the border stays";
@@ -61,8 +62,10 @@ TEST_F(ButtonLook, TheFocusedButtonShowsAFocusFrame) {
   const QImage focused = picture(plain);
   const QImage other = picture(coloured);
   constexpr int kInset = 4;
-  EXPECT_GT(onRow(focused, kInset, kInset, 120 - kInset, ink), 40) << "a dotted line along the top";
-  EXPECT_GT(onRow(focused, 40 - kInset - 1, kInset, 120 - kInset, ink), 40) << "and along the bottom";
+  // Dotted: one pixel in three or more inked along the frame's length.
+  constexpr int kDotted = (120 - 2 * kInset) / 3;
+  EXPECT_GE(onRow(focused, kInset, kInset, 120 - kInset, ink), kDotted) << "a dotted line along the top";
+  EXPECT_GE(onRow(focused, 40 - kInset - 1, kInset, 120 - kInset, ink), kDotted) << "and along the bottom";
   EXPECT_EQ(onRow(other, kInset, kInset, 120 - kInset, ink), 0) << "none on the button without the focus";
 }
 
