@@ -144,7 +144,7 @@ void BriskenWindow::placeControls() {
   cmdSpeed.setFont(gas::meiryo(points::speedButton));
   cmdSpeed.place(layout::cmdSpeed);
 
-  GetSource.setLook(gas::ControlLook().wrapped().fromTop().filled());
+  GetSource.setLook(gas::ControlLook().wrapped().fromTop().filled().asLink());
 
   gas::placePanel(picC, layout::picC, points::panel, true);
 

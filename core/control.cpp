@@ -90,7 +90,7 @@ void Control::setCaret(int position) {
 
 bool Control::focusable() const {
   return kind_ == ControlKind::Button || kind_ == ControlKind::TextBox || kind_ == ControlKind::ScrollBar ||
-         kind_ == ControlKind::OptionButton;
+         kind_ == ControlKind::OptionButton || (kind_ == ControlKind::Label && look_.link);
 }
 
 bool Control::hasFocus() const { return form_.focused() == this; }

@@ -102,8 +102,8 @@ class Control {
   std::optional<int> caret() const { return caret_; }
   void setCaret(int position);
 
-  // Buttons, text boxes, scroll bars and option buttons take the keyboard focus; labels, frames and
-  // picture boxes do not.
+  // Buttons, text boxes, scroll bars, option buttons and link labels take the keyboard focus; other labels,
+  // frames and picture boxes do not.
   bool focusable() const;
   bool hasFocus() const;
   void setFocus();

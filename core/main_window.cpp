@@ -202,9 +202,16 @@ void MainWindow::previewCharacter(int& ch) {
     endProgram();
     return;
   }
+  // Enter follows a focused link, in every state, as a link on any page does.
+  Control* focused = this->focused();
+  if (ch == kCharEnter && focused && focused->kind() == ControlKind::Label && focused->look().link &&
+      focused->visible()) {
+    focused->click();
+    ch = 0;
+    return;
+  }
   if (realRun) {
     // Enter presses the focused button, as the platform does for a focused button.
-    Control* focused = this->focused();
     if (rules_.enterPressesFocusedButton && ch == kCharEnter && focused && focused->kind() == ControlKind::Button &&
         focused->enabled() && focused->visible()) {
       focused->click();

@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 
+#include "presentation/button_style.h"
 #include "presentation/fonts.h"
 #include "presentation/picture_box_widget.h"
 #include "presentation/qt_text.h"
@@ -39,6 +40,7 @@ FormWidget::FormWidget(Form& form, QWidget* parent) : QWidget(parent), form_(for
   setFixedSize(form.clientWidth(), form.clientHeight());
   setFont(qtFont(form.font()));
   for (const auto& control : form.controls()) build(*control);
+  styleButtons();
   applyTabOrder();
   form.attach(this);
   focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { followFocus(now); });
@@ -114,6 +116,14 @@ void FormWidget::connectActions(Control& control, QWidget* widget) {
 }
 
 bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+    const Control* control = controlOf(watched);
+    if (auto* label = qobject_cast<QLabel*>(watched); label && control && control->look().link) {
+      QFont font = label->font();
+      font.setUnderline(event->type() == QEvent::Enter);
+      label->setFont(font);
+    }
+  }
   if (event->type() == QEvent::MouseButtonRelease) {
     auto* label = qobject_cast<QLabel*>(watched);
     Control* control = controlOf(watched);
@@ -192,8 +202,25 @@ void FormWidget::applyLook(const Control& control, QWidget* widget) {
     label->setWordWrap(look.wordWrap);
     if (look.topAligned) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAutoFillBackground(look.opaque);
+    if (look.link) {
+      // A link is pointed at with the hand, underlined under the mouse, and reached with Tab.
+      label->setCursor(Qt::PointingHandCursor);
+      label->setFocusPolicy(Qt::StrongFocus);
+    }
   }
-  if (auto* button = qobject_cast<QPushButton*>(widget); button && look.wrapsCaption) wrapCaption(button);
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    button->setProperty(ButtonStyle::kFlatFaceProperty, look.faceColour.has_value());
+    if (look.wrapsCaption) wrapCaption(button);
+  }
+}
+
+void FormWidget::styleButtons() {
+  // Made after the buttons, the style is the last of the form's children to go, after every button using it.
+  auto* style = new ButtonStyle;
+  style->setParent(this);
+  for (const auto& [control, widget] : widgets_) {
+    if (auto* button = qobject_cast<QPushButton*>(widget)) button->setStyle(style);
+  }
 }
 
 void FormWidget::applyTabOrder() {

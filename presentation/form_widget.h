@@ -34,6 +34,8 @@ class FormWidget : public QWidget, public FormView {
   void connectActions(Control& control, QWidget* widget);
   void showChange(Control& control, ControlChange what);
   void applyLook(const Control& control, QWidget* widget);
+  // The buttons drawn with flat faces and a focus frame (see ButtonStyle).
+  void styleButtons();
   void applyTabOrder();
   void followFocus(QWidget* now);
 

@@ -21,7 +21,7 @@ packages=(
 # server is PipeWire is left as it is (PulseAudio beside it would compete for the sound); the tests that need
 # the server are skipped there. The installation and package checks validate desktop entries and AppStream
 # metadata, compute the package's dependencies (dpkg-shlibdeps, and file, with which CPack finds the binaries),
-# read the source archive and run lintian.
+# read the source archive and run lintian; the windows are found on a virtual screen with xdotool.
 tests=false
 web=false
 [ "${1:-}" = "--tests" ] && tests=true
@@ -40,7 +40,7 @@ if $tests; then
 fi
 if $tests; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
-  packages+=(pulseaudio-utils desktop-file-utils appstream dpkg-dev file xz-utils lintian)
+  packages+=(pulseaudio-utils desktop-file-utils appstream dpkg-dev file xz-utils lintian xdotool)
   dpkg-query -W -f='${Status}' pipewire-pulse 2>/dev/null | grep -q 'install ok installed' || packages+=(pulseaudio)
 fi
 

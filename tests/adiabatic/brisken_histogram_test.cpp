@@ -91,6 +91,32 @@ TEST_F(BriskenHistograms, BackAtTheTopTheCurrentDisplayHasOneCurve) {
   EXPECT_FALSE(seen.count(State::SecondCurve));
 }
 
+// A request soon after the first compress restarts the display in the current panel, but the start panel's
+// display it cut short is first finished whole, its cyan curve included.
+TEST_F(BriskenHistograms, AQuickRequestAfterTheFirstCompressLeavesTheStartPanelWhole) {
+  const QColor curve(0, 255, 255);
+  reach(Stage::RealRun);
+  click(form->btnPause);
+  finishDisplay();
+  const int undisturbed = gas::testing::countPixels(form->picH1, curve);
+  ASSERT_GT(undisturbed, 100);
+
+  click(form->btnPause);
+  frames(3);
+  click(form->btnEnd);
+  frames(3);
+  click(form->btnStart);
+  frames(3);
+  click(form->btnPause);
+  frames(4);
+  ASSERT_EQ(form->histogram().storedPanel(), 1);
+  click(form->btnDsp);
+  finishDisplay();
+  // The bars under the curve differ from one run to the next, and with them a few of its smoothed edge pixels.
+  EXPECT_NEAR(gas::testing::countPixels(form->picH1, curve), undisturbed, undisturbed / 50);
+  EXPECT_EQ(form->histogram().storedPanel(), 2) << "the request is shown in the current panel";
+}
+
 // A click on either histogram panel asks for a display, as btnDsp does, while btnDsp is shown.
 struct PanelClick {
   const char* name;

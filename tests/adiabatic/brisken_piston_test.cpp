@@ -171,6 +171,23 @@ TEST_F(BriskenWindowTest, ProgressMessagesComeInOrderAsTheCompressionGoesOn) {
   EXPECT_EQ(form->progressMessages().lines().size(), 6u);
 }
 
+// The messages are drawn over the piston's face, not only recorded: each line's band holds text pixels.
+TEST_F(BriskenWindowTest, ProgressMessagesAreDrawnInTheirBands) {
+  reach(Stage::AtTheBottom);
+  const QImage& picture = gas::testing::imageOf(form->picB.box());
+  const QColor ink = gas::qtColour(gas::buttonTextColour());
+  const int lineHeight = static_cast<int>(form->picB.box().TextHeight("A"));
+  ASSERT_EQ(form->progressMessages().lines().size(), 6u);
+  for (const auto& line : form->progressMessages().lines()) {
+    const int top = static_cast<int>(line.yShare * form->moleculeBox().height);
+    int inked = 0;
+    for (int y = top; y < top + lineHeight; ++y) {
+      for (int x = 0; x < picture.width(); ++x) inked += picture.pixelColor(x, y) == ink ? 1 : 0;
+    }
+    EXPECT_GT(inked, 10 * static_cast<int>(line.text.size() / 3)) << line.text;
+  }
+}
+
 TEST_F(BriskenWindowTest, TheClosingMessageNamesTheBicyclePumpOnceTheCurrentDistributionWasShown) {
   reach(Stage::RealRun);
   click(form->btnPause);

@@ -291,5 +291,40 @@ TEST_F(BriskenWindowTest, GetSourceThatCannotBeOpenedShowsWhereTheSourcesAre) {
   EXPECT_EQ(view.messages, std::vector<std::string>{expected});
 }
 
+// The source link is reached with the keyboard and Enter follows it, in the demonstration and during the run.
+TEST_F(BriskenWindowTest, EnterOnTheFocusedSourceLinkFollowsIt) {
+  for (const Stage stage : {Stage::Demonstration, Stage::Compressing}) {
+    SCOPED_TRACE(stageName(stage));
+    TearDown();
+    SetUp();
+    reach(stage);
+    form->GetSource.setFocus();
+    ASSERT_TRUE(form->GetSource.hasFocus());
+    press(Qt::Key_Return);
+    EXPECT_EQ(platform->opener.opened.size(), 1u);
+    EXPECT_FALSE(form->ended());
+  }
+}
+
+// An edit reaching the count box during the run (the box's context menu can still undo into it) is set back
+// to the count running, so that a restart finds a count to start with.
+TEST_F(BriskenWindowTest, AnEditOfTheCountDuringTheRunIsSetBackToTheCountRunning) {
+  frames(3);
+  startWithCount(40);
+  frames(6);
+  form->txtN.edit("abc");
+  EXPECT_EQ(form->txtN.caption(), "40");
+  EXPECT_EQ(form->gas().N, 40);
+  click(form->btnPause);
+  frames(3);
+  click(form->btnEnd);
+  frames(3);
+  EXPECT_EQ(form->txtN.caption(), "40");
+  click(form->btnStart);
+  EXPECT_EQ(refusals(), 0);
+  EXPECT_TRUE(form->realRunGoingOn());
+  EXPECT_EQ(form->gas().N, 40);
+}
+
 }  // namespace
 }  // namespace brisken::testing

@@ -3,7 +3,9 @@
 
 #include "engine/time_step.h"
 #include "core/key_codes.h"
+#include "equilibrium/histogram_labels.h"
 #include "tests/equilibrium/corvale_fixture.h"
+#include "tests/support/text_tap.h"
 
 namespace corvale::testing {
 namespace {
@@ -247,6 +249,111 @@ TEST_F(CorvaleWindowTest, SelectionOnlyDuringARun) {
   pressAt(form->picB, c + QPoint(2, 2));
   EXPECT_EQ(form->display().sel_mol, 5);
   EXPECT_TRUE(form->btnDsp.hasFocus());
+}
+
+std::string countSentence(int n) { return "箱の中には，" + std::to_string(n) + " 個の気体分子が入っています。"; }
+
+TEST_F(CorvaleWindowTest, TheSynopsisNamesTheMoleculesInTheBoxWheneverTheCountChanges) {
+  const QImage original = gas::testing::imageOf(form->picC.box());
+  typeCount("60");
+  EXPECT_EQ(form->picCText.text(1), countSentence(60));
+  form->hsbN.setValue(77);
+  EXPECT_EQ(form->picCText.text(1), countSentence(77));
+  typeCount("150");
+  EXPECT_EQ(gas::testing::imageOf(form->picC.box()), original) << "the count before is wiped, not printed over";
+}
+
+TEST_F(CorvaleWindowTest, AStartWithAnotherCountNamesIt) {
+  startWithCount(200);
+  frames(3);
+  EXPECT_EQ(form->gas().N, 200);
+  EXPECT_EQ(form->picCText.text(1), countSentence(200));
+}
+
+// An edit reaching the count box during the run (the box's context menu can still undo into it) is set back
+// to the count running, so that a restart finds a count to start with.
+TEST_F(CorvaleWindowTest, AnEditOfTheCountDuringTheRunIsSetBackToTheCountRunning) {
+  startWithCount(40);
+  frames(6);
+  form->txtN.edit("abc");
+  EXPECT_EQ(form->txtN.caption(), "40");
+  EXPECT_EQ(form->gas().N, 40);
+  click(form->btnEnd);
+  frames(3);
+  EXPECT_EQ(form->txtN.caption(), "40");
+  click(form->btnStart);
+  EXPECT_EQ(refusals(), 0);
+  EXPECT_EQ(form->runState(), RunState::Running);
+  EXPECT_EQ(form->gas().N, 40);
+}
+
+bool says(const gas::testing::TextTap& tap, const std::string& text) {
+  return std::find(tap.texts().begin(), tap.texts().end(), text) != tap.texts().end();
+}
+
+TEST_F(CorvaleWindowTest, AClickOnTheHistogramAtTheStartKeepsTheInitialLabel) {
+  const gas::testing::TextTap tap(form->picH.box());
+  click(form->picH);
+  click(form->btnPause);  // no molecule moves: the display shows the initial distribution again
+  ASSERT_TRUE(says(tap, "はじめの"));
+  finishDisplay();
+  EXPECT_EQ(form->loop().pairCollisions(), 0);
+  EXPECT_TRUE(says(tap, "はじめの"));
+  EXPECT_TRUE(says(tap, " 速度分布"));
+}
+
+// The label's mean counts collisions between molecules, not the walls' events among them.
+TEST_F(CorvaleWindowTest, TheCollisionLabelCountsPairCollisionsOnly) {
+  const gas::testing::TextTap tap(form->picH.box());
+  click(form->btnStart);
+  simulate(20);
+  click(form->btnPause);
+  click(form->btnDsp);
+  finishDisplay();
+  const std::int64_t pairs = form->loop().pairCollisions();
+  const std::int64_t events = form->loop().resolvedEvents();
+  ASSERT_NE(meanCollisionText(pairs, 150), meanCollisionText(events, 150)) << "the walls' events tell";
+  EXPECT_TRUE(says(tap, "   " + meanCollisionText(pairs, 150)));
+}
+
+TEST_F(CorvaleWindowTest, AfterARestartWithTheAutomaticDisplayOffNoneComes) {
+  form->optOn.setChecked(true);
+  click(form->btnStart);
+  frames(120);
+  click(form->btnEnd);
+  frames(3);
+  form->optOff.setChecked(true);
+  const double start = now;
+  click(form->btnStart);
+  EXPECT_FALSE(form->nextDisplayTime());
+  const int dings = sounded(gas::Sound::Ding);
+  while (now < start + 12) frames(12);
+  EXPECT_EQ(sounded(gas::Sound::Ding), dings);
+  EXPECT_EQ(form->histogram().state(), gas::HistogramPanel::State::Idle);
+}
+
+// With the speed setting high, molecules collide before the snapshot ring has come round.
+class CorvaleFastRun : public CorvaleWindowTest {
+ protected:
+  void beforeWindow() override { platform->settings.stored = "8\r\n"; }
+};
+
+// A display counts every snapshot taken so far, one every period of redraws (the first in place of the
+// velocities at the start).
+TEST_F(CorvaleFastRun, TheHistogramCountsTheSnapshotsTakenSoFar) {
+  ASSERT_EQ(form->speedFactor(), 8);
+  click(form->btnStart);
+  const auto& variant = form->variant();
+  while (form->loop().pairCollisions() == 0) frames(1);
+  frames(3 * variant.snapshotPeriod);
+  click(form->btnPause);
+  const std::int64_t redraws = form->loop().redraws();
+  const std::int64_t taken = redraws / variant.snapshotPeriod;
+  ASSERT_GT(taken, 2);
+  ASSERT_LT(taken, variant.snapshotSlots) << "the ring has not come round";
+  click(form->btnDsp);
+  frames(1);
+  EXPECT_EQ(form->histogram().snapshotsCounted(), taken);
 }
 
 struct EndingCase {

@@ -159,6 +159,23 @@ TEST_F(LunsettWindowTest, StartWithAnotherCountPlacesAnewAndErasesNothingAtTheFi
   for (int k = 1; k <= 12; ++k) EXPECT_EQ(moleculeCentreColour(k), kCyan) << "molecule " << k;
 }
 
+// An edit reaching the count box during the run (the box's context menu can still undo into it) is set back
+// to the count running, so that a restart finds a count to start with.
+TEST_F(LunsettWindowTest, AnEditOfTheCountDuringTheRunIsSetBackToTheCountRunning) {
+  startWithCount(40);
+  frames(6);
+  form->txtN.edit("abc");
+  EXPECT_EQ(form->txtN.caption(), "40");
+  EXPECT_EQ(form->gas().N, 40);
+  click(form->btnEnd);
+  frames(3);
+  EXPECT_EQ(form->txtN.caption(), "40");
+  click(form->btnStart);
+  EXPECT_EQ(refusals(), 0);
+  EXPECT_EQ(form->runState(), RunState::Started);
+  EXPECT_EQ(form->gas().N, 40);
+}
+
 TEST_F(LunsettWindowTest, RestartGoesBackToTheDemonstrationWithTheCountLastStarted) {
   startWithCount(12);
   frames(3);

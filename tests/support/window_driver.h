@@ -34,6 +34,7 @@ class WindowDriver : public ::testing::Test {
   void SetUp() override {
     platform = std::make_unique<RecordingPlatform>();
     platform->now = now;
+    beforeWindow();
     Platform services = platform->platform();
     services.textMeasure = &qtTextMeasure();
     form = std::make_unique<Window>(services);
@@ -61,6 +62,9 @@ class WindowDriver : public ::testing::Test {
       }
     }
   }
+
+  // What a fixture gives the platform before the window is made, such as a stored speed setting.
+  virtual void beforeWindow() {}
 
   // What a fixture does to the window before it loads, such as seeding its random numbers.
   virtual void beforeLoad() {}

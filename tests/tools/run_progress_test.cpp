@@ -83,6 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {{2, 0, 200}}, "\r200 of 1000 events (20 %), about 8 s left\x1b[K\r\x1b[K"},
         ProgressCase{"ShareAloneAt10Columns", ProgressStyle::Terminal, 10, {"--until-events", "1000"},
                      {{2, 0, 200}}, "\r20 %\x1b[K\r\x1b[K"},
+        ProgressCase{"ShareFlooredNotRoundedAt999Of1000", ProgressStyle::Terminal, 10, {"--until-events", "1000"},
+                     {{2, 0, 999}}, "\r99 %\x1b[K\r\x1b[K"},
         ProgressCase{"CutAt3Columns", ProgressStyle::Terminal, 3, {"--until-events", "1000"}, {{2, 0, 200}},
                      "\r20\x1b[K\r\x1b[K"}),
     [](const auto& info) { return std::string(info.param.name); });
