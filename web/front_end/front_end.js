@@ -18,19 +18,27 @@
   };
   Module.gasForgetCanvas = (id) => canvases.delete(id);
 
-  // A disc's device pixels in its colours, made once per radius, density and colour pair.
-  function stampOf(radius, scale, fill, outline) {
-    const key = `${radius}/${scale}/${fill}/${outline}`;
-    let stamp = stamps.get(key);
-    if (stamp) return stamp;
-    const side = 2 * radius * scale;
-    stamp = document.createElement("canvas");
+  // A disc's device pixels in its colours, made once per radius, density and colour pair. The stamps of one
+  // radius and density are found by a number made of the two colours, so that a frame's hundreds of discs
+  // make no strings to look them up.
+  const kColourRange = 0x1000000;
+  function stampsOf(radius, scale) {
+    const key = `${radius}/${scale}`;
+    let found = stamps.get(key);
+    if (!found) {
+      found = new Map();
+      stamps.set(key, found);
+    }
+    return found;
+  }
+  function makeStamp(spans, side, fill, outline) {
+    const stamp = document.createElement("canvas");
     stamp.width = side;
     stamp.height = side;
     const context = stamp.getContext("2d");
     const image = context.createImageData(side, side);
     // Emscripten's optimizer reads no destructuring: the spans are read by index.
-    for (const span of masks.get(`${radius}/${scale}`)) {
+    for (const span of spans) {
       const colour = span[3] ? outline : fill;
       for (let i = (span[1] * side + span[0]) * 4, end = i + span[2] * 4; i < end; i += 4) {
         image.data[i] = colour >> 16;
@@ -40,7 +48,6 @@
       }
     }
     context.putImageData(image, 0, 0);
-    stamps.set(key, stamp);
     return stamp;
   }
 
@@ -105,12 +112,19 @@
         }
         case 7: {  // discs, stamped at whole device pixels without smoothing
           const radius = next(), scale = next(), count = next();
+          const made = stampsOf(radius, scale);
           g.save();
           g.setTransform(1, 0, 0, 1, 0, 0);
           g.imageSmoothingEnabled = false;
           for (let k = 0; k < count; ++k) {
             const x = next(), y = next(), fill = next(), outline = next();
-            g.drawImage(stampOf(radius, scale, fill, outline), (x - radius) * scale, (y - radius) * scale);
+            const colours = fill * kColourRange + outline;
+            let stamp = made.get(colours);
+            if (!stamp) {
+              stamp = makeStamp(masks.get(`${radius}/${scale}`), 2 * radius * scale, fill, outline);
+              made.set(colours, stamp);
+            }
+            g.drawImage(stamp, (x - radius) * scale, (y - radius) * scale);
           }
           g.restore();
           break;
