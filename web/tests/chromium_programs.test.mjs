@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import process from "node:process";
 import { after, before, describe, test } from "node:test";
 import { chromium } from "playwright-core";
-import { fileUrl, kBrowserTimeout, kPageTimeout, kStartButton } from "./pages.mjs";
+import { fileUrl, findDiscCentre, kBrowserTimeout, kPageTimeout, kStartButton } from "./pages.mjs";
 
 const kChromium = process.env.GAS_CHROMIUM ?? "/usr/bin/chromium";
 const kChromiumFlags = [
@@ -67,40 +67,8 @@ function canvasDigest(page, name) {
   }, control(name));
 }
 
-// Where on the page the middle of a disc of this colour is drawn in the box: from a pixel whose neighbours
-// two window pixels away on all sides have the colour too, the middle of the disc's column there, then of
-// its row at that height.
 function discCentre(page, name, [r, g, b]) {
-  return page.evaluate(({ selector, r, g, b }) => {
-    const canvas = document.querySelector(`${selector} canvas`);
-    const { width, height } = canvas;
-    const data = canvas.getContext("2d").getImageData(0, 0, width, height).data;
-    const scale = width / canvas.offsetWidth;
-    const reach = 2 * scale;
-    const is = (x, y) => {
-      if (x < 0 || y < 0 || x >= width || y >= height) return false;
-      const i = (y * width + x) * 4;
-      return data[i] === r && data[i + 1] === g && data[i + 2] === b;
-    };
-    const middle = (from, inside) => {
-      let low = from;
-      let high = from;
-      while (inside(low - 1)) --low;
-      while (inside(high + 1)) ++high;
-      return (low + high + 1) / 2;
-    };
-    for (let y = reach; y < height - reach; ++y) {
-      for (let x = reach; x < width - reach; ++x) {
-        if (is(x, y) && is(x - reach, y) && is(x + reach, y) && is(x, y - reach) && is(x, y + reach)) {
-          const cy = middle(y, (row) => is(x, row));
-          const cx = middle(x, (column) => is(column, Math.floor(cy)));
-          const box = canvas.getBoundingClientRect();
-          return { x: box.left + cx * box.width / width, y: box.top + cy * box.height / height };
-        }
-      }
-    }
-    return null;
-  }, { selector: control(name), r, g, b });
+  return page.evaluate(findDiscCentre, { selector: control(name), r, g, b });
 }
 
 const soundsPlayed = (page) => page.evaluate(() => [...Module.gasSoundsPlayed]);

@@ -8,9 +8,10 @@ import path from "node:path";
 import { createServer } from "node:net";
 import process from "node:process";
 import { after, before, test } from "node:test";
-import { Builder, By, until } from "selenium-webdriver";
+import { Builder, By, Key, until } from "selenium-webdriver";
+import { Command } from "selenium-webdriver/lib/command.js";
 import {
-  fileUrl, kBrowserTimeout, kPageTimeout, kPrograms, kStartButton, layoutProblems, measureLayout, outputDir,
+  fileUrl, findDiscCentre, kBrowserTimeout, kPageTimeout, kPrograms, kStartButton, layoutProblems, measureLayout, outputDir,
   siteDir,
 } from "./pages.mjs";
 import { startStaticServer } from "./static_server.mjs";
@@ -101,4 +102,106 @@ test("lunsett driven: start, break the wall, restart", { timeout: kBrowserTimeou
   await driver.sleep(300);
   assert.ok(await start.isDisplayed());
   assert.deepEqual(layoutProblems(await driver.executeScript(`return (${measureLayout})();`)), []);
+});
+
+const control = (name) => `[data-control="${name}"]`;
+// A fingerprint of what the molecule box shows.
+const boxDigest = () => driver.executeScript(`
+  const canvas = document.querySelector('${control("picB")} canvas');
+  const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+  let hash = 0;
+  for (let i = 0; i < data.length; i += 4) hash = (hash * 31 + data[i] + 7 * data[i + 1] + 13 * data[i + 2]) >>> 0;
+  return hash;`);
+
+// The speed dialog: opened, its bar moved with the keys, closed with its × control; the setting kept in
+// localStorage and shown again after the page is reloaded.
+test("lunsett: the speed dialog's setting kept across a reload", { timeout: kBrowserTimeout }, async () => {
+  await driver.get(`${server.url}lunsett.html`);
+  await driver.wait(until.elementLocated(By.css(kStartButton)), kPageTimeout);
+  const openDialog = async () => {
+    const speed = await driver.findElement(By.css(control("cmdSpeed")));
+    if (!(await speed.isDisplayed())) await driver.findElement(By.css(kStartButton)).click();
+    await speed.click();
+    return driver.wait(until.elementLocated(By.css(".gas-dialog")), kPageTimeout);
+  };
+  const dialog = await openDialog();
+  assert.equal(await dialog.getAttribute("aria-label"), "描画スピードの調整");
+  const shownValue = () => driver.findElement(By.css(control("lblSpeedValue"))).getAttribute("textContent");
+  const shown = await shownValue();
+  const bar = await driver.findElement(By.css(`${control("hsbSpeed")} input`));
+  for (let k = 0; k < 30; ++k) await bar.sendKeys(Key.ARROW_RIGHT);
+  const chosen = await shownValue();
+  assert.notEqual(chosen, shown, "the keys do not move the speed bar");
+  await driver.findElement(By.css(".gas-dialog-close")).click();
+  assert.equal((await driver.findElements(By.css(".gas-dialog"))).length, 0, "the dialog stays open");
+  const storedSetting = () => driver.executeScript("return localStorage.getItem('kinetic-gas/lunsett/HD.spd');");
+  const stored = await storedSetting();
+  assert.ok(stored && stored.includes(chosen.trim()), `stored ${stored}, shown ${chosen}`);
+
+  await driver.navigate().refresh();
+  await driver.wait(until.elementLocated(By.css(kStartButton)), kPageTimeout);
+  assert.equal(await storedSetting(), stored);
+  await openDialog();
+  assert.equal(await shownValue(), chosen, "the reloaded page does not show the kept setting");
+});
+
+// WebKitGTK's driver takes W3C pointer actions of the touch type but performs them as a mouse (the page sees
+// pointerType "mouse" and no touch events, and WebKitGTK without a touch screen has no touch events at all),
+// so a tap on a button is checked as the click it becomes; the tap beside a molecule is checked with the
+// pointer events of a finger dispatched from the page, which is where the page tells touch from a mouse.
+async function tapAction(element) {
+  const { x, y, width, height } = await element.getRect();
+  await driver.execute(new Command("actions").setParameter("actions", [{
+    type: "pointer",
+    id: "finger",
+    parameters: { pointerType: "touch" },
+    actions: [
+      { type: "pointerMove", origin: "viewport", x: Math.round(x + width / 2), y: Math.round(y + height / 2) },
+      { type: "pointerDown", button: 0 },
+      { type: "pointerUp", button: 0 },
+    ],
+  }]));
+  await driver.execute(new Command("clearActions"));
+}
+
+function dispatchFingerTap({ selector, x, y }) {
+  const canvas = document.querySelector(`${selector} canvas`);
+  for (const type of ["pointerdown", "pointerup"]) {
+    canvas.dispatchEvent(new PointerEvent(type, {
+      pointerType: "touch", isPrimary: true, button: 0, bubbles: true, cancelable: true, clientX: x, clientY: y,
+    }));
+  }
+}
+
+// A fingertip's tap beside a molecule, off its disc, still chooses it.
+const kTapOffset = 14;
+
+test("lunsett: buttons tapped, a molecule chosen by a finger's tap beside it", { timeout: kBrowserTimeout }, async () => {
+  await driver.get(fileUrl("lunsett"));
+  const start = await driver.wait(until.elementLocated(By.css(kStartButton)), kPageTimeout);
+  await tapAction(start);
+  const wallButton = await driver.findElement(By.css(control("btnBreak")));
+  await driver.wait(until.elementIsVisible(wallButton), kPageTimeout);
+  await tapAction(wallButton);
+  assert.equal(await wallButton.getAttribute("textContent"), "一時停止", "the tapped wall button did not break the wall");
+  await tapAction(wallButton);
+  await driver.sleep(300);
+  const paused = await boxDigest();
+  await driver.sleep(300);
+  assert.equal(await boxDigest(), paused, "the tapped pause button did not pause");
+  const centre = await driver.executeScript(`return (${findDiscCentre})(arguments[0]);`,
+                                            { selector: control("picB"), r: 0, g: 255, b: 255 });
+  assert.ok(centre, "no molecule found in the box");
+  await driver.executeScript(`(${dispatchFingerTap})(arguments[0]);`,
+                             { selector: control("picB"), x: centre.x + kTapOffset, y: centre.y });
+  await tapAction(wallButton);
+  await driver.sleep(500);
+  assert.notEqual(await boxDigest(), paused, "the tapped pause button did not resume");
+  const selected = await driver.executeScript(`
+    const canvas = document.querySelector('${control("picB")} canvas');
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let count = 0;
+    for (let i = 0; i < data.length; i += 4) if (data[i] === 255 && data[i + 1] === 128 && data[i + 2] === 0) ++count;
+    return count;`);
+  assert.ok(selected > 0, "the molecule tapped is not marked");
 });
