@@ -1,8 +1,10 @@
 // The page's memory while 200 molecules animate in headless Chromium, at the start of a run and at intervals
 // up to its end (ten minutes unless told): the JavaScript heap after a garbage collection, the WebAssembly
-// memory, the document's nodes and event listeners, the page's renderer process (its resident memory, and
-// its private memory: what it holds that no other process shares, the shared libraries left out), and the
-// proportional share of memory of all the browser's processes. Each program in its busiest state: Lunsett
+// memory, the document's nodes and event listeners, the page's renderer process (its resident memory, which
+// counts the browser's code, and the part of it that is not code or other files mapped: the heaps, the
+// WebAssembly memory, the canvases' shared memory), and the private dirty memory of all the browser's
+// processes. Neither depends on what else runs; a library's pages count as private while no other process
+// maps them, so private clean memory is left out. Each program in its busiest state: Lunsett
 // after the wall's break, Corvale with the current distribution shown, Brisken with the piston moving in and
 // out. A measurement, not a test. Run from the repository after building the web preset:
 //   node bench/web_memory.mjs [build-web/site] [--seconds 600] [--interval 60] [--programs corvale,brisken]
@@ -85,14 +87,14 @@ function processMemory() {
   const processes = ownProcesses();
   // The page's renderer: the largest of the renderers (a spare one holds no page).
   const renderers = processes.filter((p) => p.command.includes("--type=renderer")).map((p) => {
-    const rollup = `/proc/${p.pid}/smaps_rollup`;
-    return { rss: kilobyteField(`/proc/${p.pid}/status`, "VmRSS"),
-             private: kilobyteField(rollup, "Private_Clean") + kilobyteField(rollup, "Private_Dirty") };
+    const status = `/proc/${p.pid}/status`;
+    return { rss: kilobyteField(status, "VmRSS"),
+             own: kilobyteField(status, "RssAnon") + kilobyteField(status, "RssShmem") };
   }).sort((a, b) => b.rss - a.rss);
   return {
     rendererRss: renderers[0]?.rss ?? 0,
-    rendererPrivate: renderers[0]?.private ?? 0,
-    allPss: processes.reduce((sum, p) => sum + kilobyteField(`/proc/${p.pid}/smaps_rollup`, "Pss"), 0),
+    rendererOwn: renderers[0]?.own ?? 0,
+    allPrivate: processes.reduce((sum, p) => sum + kilobyteField(`/proc/${p.pid}/smaps_rollup`, "Private_Dirty"), 0),
   };
 }
 
@@ -109,7 +111,8 @@ function show(name, s) {
   const mib = (bytes) => (bytes / kMiB).toFixed(1).padStart(6);
   console.log(`${name.padEnd(8)} ${String(s.seconds).padStart(5)} s  JS heap ${mib(s.heapUsed)} MiB used of ` +
               `${mib(s.heapTotal)}  WebAssembly ${mib(s.wasmBytes)} MiB  DOM ${s.nodes} nodes, ${s.listeners} ` +
-              `listeners  renderer ${mib(s.rendererRss)} MiB resident, ${mib(s.rendererPrivate)} private  all processes ${mib(s.allPss)} MiB (PSS)`);
+              `listeners  renderer ${mib(s.rendererRss)} MiB resident, ${mib(s.rendererOwn)} without mapped files  ` +
+              `all processes ${mib(s.allPrivate)} MiB private dirty`);
 }
 
 const browser = await chromium.launch({
@@ -143,7 +146,7 @@ for (const name of options.programs.split(",")) {
   const growth = (key) => `${((last[key] - first[key]) / kMiB).toFixed(1)} MiB`;
   for (const error of errors) console.log(`${name}: page error: ${error}`);
   console.log(`${name}: still animating ${frames}; growth: JS heap ${growth("heapUsed")}, ` +
-              `WebAssembly ${growth("wasmBytes")}, renderer ${growth("rendererRss")} resident, ${growth("rendererPrivate")} private, all processes ${growth("allPss")}`);
+              `WebAssembly ${growth("wasmBytes")}, renderer ${growth("rendererRss")} resident, ${growth("rendererOwn")} without mapped files, all processes ${growth("allPrivate")}`);
   await context.close();
 }
 await browser.close();

@@ -145,10 +145,11 @@ test("lunsett: the speed dialog's setting kept across a reload", { timeout: kBro
   assert.equal(await shownValue(), chosen, "the reloaded page does not show the kept setting");
 });
 
-// WebKitGTK's driver takes W3C pointer actions of the touch type but performs them as a mouse (the page sees
-// pointerType "mouse" and no touch events, and WebKitGTK without a touch screen has no touch events at all),
-// so a tap on a button is checked as the click it becomes; the tap beside a molecule is checked with the
-// pointer events of a finger dispatched from the page, which is where the page tells touch from a mouse.
+// WebKitGTK's driver takes W3C pointer actions of the touch type but performs them as a mouse: the page sees
+// pointer events of pointerType "mouse" and a click, no touch events (WebKitGTK reports no touch points
+// without a touch screen). So a tap on a button is checked as the click it becomes, and the tap beside a
+// molecule with the pointer events of a finger dispatched from the page, which is where the page tells a
+// finger from a mouse.
 async function tapAction(element) {
   const { x, y, width, height } = await element.getRect();
   await driver.execute(new Command("actions").setParameter("actions", [{
