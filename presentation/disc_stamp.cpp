@@ -55,6 +55,18 @@ std::vector<Span> rasteriseDisc(int r, int scale) {
   return spans;
 }
 
+// The spans of a disc of radius r at the scale, rasterised once: every frame stamps the same disc.
+const std::vector<Span>& spansOfDisc(int r, int scale) {
+  struct Rasterised {
+    int r = -1;
+    int scale = 0;
+    std::vector<Span> spans;
+  };
+  thread_local Rasterised last;
+  if (last.r != r || last.scale != scale) last = {r, scale, rasteriseDisc(r, scale)};
+  return last.spans;
+}
+
 }  // namespace
 
 QRect drawDiscs(QImage& image, const std::vector<StampedDisc>& discs, int r) {
@@ -70,7 +82,7 @@ QRect drawDiscs(QImage& image, const std::vector<StampedDisc>& discs, int r) {
     for (const StampedDisc& disc : discs) paintDisc(painter, disc.centre, r, disc.fill, disc.outline);
     return changed;
   }
-  const std::vector<Span> spans = rasteriseDisc(r, scale);
+  const std::vector<Span>& spans = spansOfDisc(r, scale);
   const int width = image.width();
   const int height = image.height();
   const qsizetype stride = image.bytesPerLine();

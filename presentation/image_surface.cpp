@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <vector>
 
 #include "presentation/disc_stamp.h"
 #include "presentation/qt_text.h"
@@ -57,12 +56,11 @@ void ImageSurface::line(PixelPoint from, PixelPoint to, Colour colour, int width
 }
 
 void ImageSurface::discs(std::span<const Disc> discs, int radius) {
-  std::vector<StampedDisc> stamped;
-  stamped.reserve(discs.size());
+  stamped_.clear();
   for (const Disc& disc : discs) {
-    stamped.push_back({QPoint(disc.x, disc.y), qtColour(disc.fill), qtColour(disc.outline)});
+    stamped_.push_back({QPoint(disc.x, disc.y), qtColour(disc.fill), qtColour(disc.outline)});
   }
-  changed(drawDiscs(image_, stamped, radius));
+  changed(drawDiscs(image_, stamped_, radius));
 }
 
 void ImageSurface::text(PixelPoint baseline, std::string_view text, const Font& font, Colour colour) {

@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QRect>
 #include <functional>
+#include <vector>
 
 #include "core/surface.h"
+#include "presentation/disc_stamp.h"
 
 namespace gas {
 
@@ -32,6 +34,7 @@ class ImageSurface final : public Surface {
 
   QImage image_;
   std::function<void(const QRect&)> changedArea_;
+  std::vector<StampedDisc> stamped_;  // one call's discs, room kept between frames
 };
 
 }  // namespace gas
