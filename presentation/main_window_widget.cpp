@@ -66,19 +66,24 @@ void MainWindowWidget::showAtWindowScale(double scale, QPoint origin) {
 }
 
 void MainWindowWidget::toggleFullScreen() {
-  if (isFullScreen()) {
+  fullScreen_ = !fullScreen_;
+  if (!fullScreen_) {
     showNormal();
     showWindowed();
+    move(windowedPosition_);
     return;
   }
+  windowedPosition_ = pos();
   setMinimumSize(0, 0);
   setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   showFullScreen();
+  // Where no window manager gives the window the whole screen (a bare X server), it takes it itself.
+  if (screen()) setGeometry(screen()->geometry());
 }
 
 void MainWindowWidget::resizeEvent(QResizeEvent* event) {
   FormWidget::resizeEvent(event);
-  if (!isFullScreen()) return;
+  if (!fullScreen_) return;
   const double scale = fillingScale({window_.clientWidth(), window_.clientHeight()}, {width(), height()});
   const QSize shown(scaledLength(window_.clientWidth(), scale), scaledLength(window_.clientHeight(), scale));
   showAtWindowScale(scale, QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2));
@@ -87,7 +92,7 @@ void MainWindowWidget::resizeEvent(QResizeEvent* event) {
 bool MainWindowWidget::event(QEvent* event) {
   // The window manager frames the window after it shows, and the window may move to another screen: it is
   // fitted again to what is left.
-  const bool refit = fitsScreen_ && !isFullScreen() &&
+  const bool refit = fitsScreen_ && !fullScreen_ &&
                      ((event->type() == QEvent::Move && frameMarginsOf(*this) != fittedFrame_) ||
                       event->type() == QEvent::ScreenChangeInternal);
   const bool handled = FormWidget::event(event);
@@ -150,7 +155,7 @@ bool MainWindowWidget::insideSpeedDialog(const QObject* object) const {
 }
 
 bool MainWindowWidget::windowKeyPress(QKeyEvent* event) {
-  const bool toggles = event->key() == Qt::Key_F11 || (event->key() == Qt::Key_Escape && isFullScreen());
+  const bool toggles = event->key() == Qt::Key_F11 || (event->key() == Qt::Key_Escape && fullScreen_);
   if (!toggles) return false;
   // A held key toggles once.
   if (!event->isAutoRepeat()) toggleFullScreen();

@@ -32,6 +32,7 @@ class MainWindowWidget : public FormWidget, public MainWindowView {
   // Full screen, the window scaled to fill the screen and centred on it; and back. The F11 key does it in
   // any state of the program, and Esc leaves full screen, before the program sees either key.
   void toggleFullScreen();
+  bool fullScreen() const { return fullScreen_; }
 
   // The speed dialog while it is open; none otherwise.
   SpeedDialogWidget* speedDialog() const { return speedDialog_; }
@@ -69,6 +70,10 @@ class MainWindowWidget : public FormWidget, public MainWindowView {
   const QEvent* previewedEvent_ = nullptr;
   QPointer<QObject> previewedReceiver_;
   bool fitsScreen_ = false;
+  // Full screen as the user asked for it: without a window manager the platform's window state never says so.
+  bool fullScreen_ = false;
+  // Where the window was before full screen, and goes back to.
+  QPoint windowedPosition_;
   // The frame the window was last fitted with; the window manager adds it after the window shows.
   QMargins fittedFrame_;
 };

@@ -172,7 +172,7 @@ TEST_F(WindowScale, F11FillsTheScreenAndEscLeavesItBeforeTheProgramSeesEither) {
 
   // Esc leaves full screen without ending the program, as Esc does outside it.
   QTest::keyClick(&widget, Qt::Key_Escape);
-  EXPECT_FALSE(widget.isFullScreen());
+  EXPECT_FALSE(widget.fullScreen());
   EXPECT_EQ(host.ends, 0);
   ASSERT_TRUE(QTest::qWaitFor([&] { return widget.size() == QSize(1016, 760); })) << "its own size again";
   expectEveryControlScaled(1.0, {});
