@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "presentation/painter_density.h"
+
 namespace gas {
 
 namespace {
@@ -16,7 +18,10 @@ constexpr QRgb kOutlineMark = qRgb(0, 255, 0);
 
 // The same geometry, pen and brush as PictureBox::Circle.
 void paintDisc(QPainter& painter, QPoint centre, int r, const QColor& fill, const QColor& outline) {
-  painter.setPen(QPen(outline, 1));
+  QPen pen(outline, 1);
+  // Scaled below a device pixel, the outline stays one device pixel wide, where erasing covers it exactly.
+  pen.setCosmetic(painter.transform().m11() < 1);
+  painter.setPen(pen);
   painter.setBrush(fill);
   painter.drawEllipse(QRectF(centre.x() - r, centre.y() - r, 2 * r - 1, 2 * r - 1));
 }
@@ -79,6 +84,7 @@ QRect drawDiscs(QImage& image, const std::vector<StampedDisc>& discs, int r) {
   // A fractional density puts centres between device pixels, where a stamp would not match the circle.
   if (scale != density || image.format() != QImage::Format_RGB32) {
     QPainter painter(&image);
+    paintAtDensity(painter, image);
     for (const StampedDisc& disc : discs) paintDisc(painter, disc.centre, r, disc.fill, disc.outline);
     return changed;
   }
