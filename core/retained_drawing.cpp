@@ -13,8 +13,6 @@ constexpr int kEdgeMargin = 1;
 // The record is gone through once it has grown this much past twice what the previous pass kept: a few
 // frames of molecules at most.
 constexpr std::size_t kGrowthBeforeForgetting = 256;
-// Operations waiting for a flush beyond this many are drawn at once.
-constexpr std::size_t kMostWaiting = 8192;
 // The side of a square of the grid that finds what lies under a place, in pixels: a little over a
 // molecule's bounds.
 constexpr int kGridSquare = 32;
@@ -137,20 +135,13 @@ class SquareIndex {
 
 void RetainedDrawing::replay(Surface& surface) const {
   surface.clear(background_);
-  drawOperations(surface, 0, nullptr);
-}
-
-void RetainedDrawing::drawOperations(Surface& surface, std::size_t from, const std::vector<std::uint8_t>* skipped) const {
-  std::vector<Disc>& run = discRun_;
-  run.clear();
+  std::vector<Disc> run;
   int runRadius = 0;
   const auto flushRun = [&] {
     if (!run.empty()) surface.discs(run, runRadius);
     run.clear();
   };
-  for (std::size_t i = from; i < operations_.size(); ++i) {
-    if (skipped && (*skipped)[i]) continue;
-    const Operation& op = operations_[i];
+  for (const Operation& op : operations_) {
     if (op.kind == Kind::Disc) {
       if (!run.empty() && op.width != runRadius) flushRun();
       runRadius = op.width;
@@ -178,48 +169,22 @@ void RetainedDrawing::drawOperations(Surface& surface, std::size_t from, const s
   flushRun();
 }
 
-void RetainedDrawing::attach(Surface* surface, Delivery delivery) {
-  surface_ = surface;
-  delivery_ = delivery;
-  delivered_ = operations_.size();
-  clearWaiting_ = false;
-}
-
-bool RetainedDrawing::drawsWhenFlushed() const { return surface_ && delivery_ == Delivery::WhenFlushed; }
-
-void RetainedDrawing::flush() {
-  if (!drawsWhenFlushed() || (delivered_ == operations_.size() && !clearWaiting_)) return;
-  if (clearWaiting_) surface_->clear(background_);
-  clearWaiting_ = false;
-  markUnseen(delivered_, skipped_);
-  drawOperations(*surface_, delivered_, &skipped_);
-  delivered_ = operations_.size();
-  forgetWhenGrown();
-}
-
 void RetainedDrawing::clear(Colour background) {
-  const bool wasWaiting = drawsWhenFlushed() && (clearWaiting_ || delivered_ < operations_.size());
   background_ = background;
   operations_.clear();
   texts_.clear();
   sizeAfterForgetting_ = 0;
-  delivered_ = 0;
-  if (drawsWhenFlushed()) {
-    clearWaiting_ = true;
-    if (!wasWaiting && waiting_) waiting_();
-  } else if (surface_) {
-    surface_->clear(background);
-  }
+  if (surface_) surface_->clear(background);
 }
 
 void RetainedDrawing::fillCells(PixelCells cells, Colour colour) {
-  if (drawsImmediately()) surface_->fillCells(cells, colour);
+  if (surface_) surface_->fillCells(cells, colour);
   if (cells.empty()) return;
   keep({.kind = Kind::Fill, .bounds = cells, .colour = colour});
 }
 
 void RetainedDrawing::outlineCells(PixelCells cells, Colour colour, int penWidth) {
-  if (drawsImmediately()) surface_->outlineCells(cells, colour, penWidth);
+  if (surface_) surface_->outlineCells(cells, colour, penWidth);
   keep({.kind = Kind::Outline,
         .bounds = {cells.left - penWidth, cells.top - penWidth, cells.width + 2 * penWidth, cells.height + 2 * penWidth},
         .colour = colour,
@@ -227,7 +192,7 @@ void RetainedDrawing::outlineCells(PixelCells cells, Colour colour, int penWidth
 }
 
 void RetainedDrawing::line(PixelPoint from, PixelPoint to, Colour colour, int width) {
-  if (drawsImmediately()) surface_->line(from, to, colour, width);
+  if (surface_) surface_->line(from, to, colour, width);
   keep({.kind = Kind::Line,
         .bounds = around(from, to, width + kEdgeMargin),
         .colour = colour,
@@ -237,7 +202,7 @@ void RetainedDrawing::line(PixelPoint from, PixelPoint to, Colour colour, int wi
 }
 
 void RetainedDrawing::discs(std::span<const Disc> discs, int radius) {
-  if (drawsImmediately()) surface_->discs(discs, radius);
+  if (surface_) surface_->discs(discs, radius);
   for (const Disc& disc : discs) {
     keep({.kind = Kind::Disc, .bounds = discBounds(disc, radius), .colour = disc.fill, .outline = disc.outline,
           .width = radius});
@@ -245,7 +210,7 @@ void RetainedDrawing::discs(std::span<const Disc> discs, int radius) {
 }
 
 void RetainedDrawing::text(PixelPoint baseline, std::string_view text, const Font& font, Colour colour) {
-  if (drawsImmediately()) surface_->text(baseline, text, font, colour);
+  if (surface_) surface_->text(baseline, text, font, colour);
   if (text.empty()) return;
   const double height = textCell(font).height;
   const PixelPoint end{baseline.x + textAdvance(text, font), baseline.y};
@@ -269,92 +234,68 @@ TextCell RetainedDrawing::textCell(const Font& font) const {
   return {pixels, pixels};
 }
 
-bool RetainedDrawing::drawsImmediately() const { return surface_ && delivery_ == Delivery::Immediately; }
-
 void RetainedDrawing::keep(const Operation& operation) {
-  if (!drawsWhenFlushed()) {
-    operations_.push_back(operation);
-    delivered_ = operations_.size();
-    forgetWhenGrown();
-    return;
-  }
-  const bool firstWaiting = !clearWaiting_ && delivered_ == operations_.size();
   operations_.push_back(operation);
-  if (firstWaiting && waiting_) waiting_();
-  // A front end that stops showing (a minimised window) must not make the record grow without end.
-  if (operations_.size() - delivered_ > kMostWaiting) flush();
+  forgetWhenGrown();
 }
 
 void RetainedDrawing::forgetWhenGrown() {
   if (operations_.size() <= 2 * sizeAfterForgetting_ + kGrowthBeforeForgetting) return;
-  markUnseen(0, hidden_);
+  const std::size_t n = operations_.size();
+  hidden_.assign(n, 0);
+
+  // A disc drawn again at the same place, in whatever colours, covers the earlier one exactly: from the
+  // last to the first, every disc whose place a later one took is hidden.
+  std::size_t discCount = 0;
+  for (const Operation& op : operations_) discCount += op.kind == Kind::Disc;
+  const std::size_t slots = std::bit_ceil(2 * discCount + 2);
+  const int shift = 64 - std::countr_zero(slots);
+  discKeys_.assign(slots, 0);
+  for (std::size_t i = n; i-- > 0;) {
+    const Operation& op = operations_[i];
+    if (op.kind != Kind::Disc) continue;
+    const std::uint64_t key = discKey(op.bounds, op.width);
+    std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift);
+    while (discKeys_[slot] != 0 && discKeys_[slot] != key) slot = (slot + 1) & (slots - 1);
+    if (discKeys_[slot] == key) hidden_[i] = 1;
+    discKeys_[slot] = key;
+  }
+
+  // Whatever a later fill wholly covers: such a fill touches the square of the covered operation's corner.
+  SquareIndex index(squareStart_, squareInk_, largeInk_);
+  const bool anyFill = std::any_of(operations_.begin(), operations_.end(), [](const Operation& op) {
+    return op.kind == Kind::Fill;
+  });
+  if (anyFill) index.build(operations_, [this](std::size_t i) { return operations_[i].kind == Kind::Fill; });
+  for (std::size_t i = 0; anyFill && i < n; ++i) {
+    if (hidden_[i]) continue;
+    const PixelCells& b = operations_[i].bounds;
+    hidden_[i] = index.anyNear({b.left, b.top, 1, 1}, [&](std::size_t f) {
+      return f > i && operations_[f].bounds.contains(b);
+    });
+  }
+
+  // Anything in the background colour with no ink under it among the operations before it that still show:
+  // it paints background on background. Other background painters do not count as ink: whatever they
+  // cover shows the background.
+  index.build(operations_, [this](std::size_t i) { return !hidden_[i] && !paintsBackground(operations_[i]); });
+  for (std::size_t i = 0; i < n; ++i) {
+    if (hidden_[i] || !paintsBackground(operations_[i])) continue;
+    const PixelCells& b = operations_[i].bounds;
+    hidden_[i] = !index.anyNear(b, [&](std::size_t ink) { return ink < i && operations_[ink].bounds.intersects(b); });
+  }
+
   std::size_t kept = 0;
-  for (std::size_t i = 0; i < operations_.size(); ++i) {
+  for (std::size_t i = 0; i < n; ++i) {
     if (!hidden_[i]) operations_[kept++] = operations_[i];
   }
   operations_.resize(kept);
-  delivered_ = kept;
   sizeAfterForgetting_ = kept;
 }
 
 bool RetainedDrawing::paintsBackground(const Operation& op) const {
   if (op.kind == Kind::Fill) return op.colour == background_;
   return op.kind == Kind::Disc && op.colour == background_ && op.outline == background_;
-}
-
-void RetainedDrawing::markUnseen(std::size_t from, std::vector<std::uint8_t>& marks) {
-  const std::size_t n = operations_.size();
-  marks.assign(n, 0);
-
-  // A disc drawn again at the same place, in whatever colours, covers the earlier one exactly: from the
-  // last to the first, each disc is unseen if a later one takes its place, and learns the next one there
-  // that is drawn (every one already on the surface, and the last of those still to come).
-  constexpr std::uint32_t kNever = UINT32_MAX;
-  nextDrawnAtPlace_.assign(n, kNever);
-  std::size_t discCount = 0;
-  for (const Operation& op : operations_) discCount += op.kind == Kind::Disc;
-  const std::size_t slots = std::bit_ceil(2 * discCount + 2);
-  const int shift = 64 - std::countr_zero(slots);
-  discKeys_.assign(slots, DiscSlot{});
-  for (std::size_t i = n; i-- > 0;) {
-    const Operation& op = operations_[i];
-    if (op.kind != Kind::Disc) continue;
-    const std::uint64_t key = discKey(op.bounds, op.width);
-    std::size_t slot = static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift);
-    while (discKeys_[slot].key != 0 && discKeys_[slot].key != key) slot = (slot + 1) & (slots - 1);
-    const bool takenLater = discKeys_[slot].key == key;
-    if (i >= from) marks[i] = takenLater;
-    const bool drawn = i < from || !takenLater;
-    if (takenLater) {
-      nextDrawnAtPlace_[i] = discKeys_[slot].nextDrawn;
-      if (drawn) discKeys_[slot].nextDrawn = static_cast<std::uint32_t>(i);
-    } else {
-      discKeys_[slot] = {key, static_cast<std::uint32_t>(i)};
-    }
-  }
-
-  // Whatever a later fill wholly covers: such a fill touches the square of the covered operation's corner.
-  SquareIndex index(squareStart_, squareInk_, largeInk_);
-  index.build(operations_, [&](std::size_t i) { return i >= from && operations_[i].kind == Kind::Fill; });
-  for (std::size_t i = from; i < n; ++i) {
-    if (marks[i]) continue;
-    const PixelCells& b = operations_[i].bounds;
-    marks[i] = index.anyNear({b.left, b.top, 1, 1}, [&](std::size_t f) {
-      return f > i && operations_[f].bounds.contains(b);
-    });
-  }
-
-  // Anything in the background colour with no ink under it from the operations before it that are seen:
-  // it paints background on background. Other background painters do not count as ink: whatever they
-  // cover shows the background; nor does a disc whose place a drawn one took before: that one shows there.
-  index.build(operations_, [&](std::size_t i) { return !marks[i] && !paintsBackground(operations_[i]); });
-  for (std::size_t i = from; i < n; ++i) {
-    if (marks[i] || !paintsBackground(operations_[i])) continue;
-    const PixelCells& b = operations_[i].bounds;
-    marks[i] = !index.anyNear(b, [&](std::size_t ink) {
-      return ink < i && nextDrawnAtPlace_[ink] >= i && operations_[ink].bounds.intersects(b);
-    });
-  }
 }
 
 }  // namespace gas

@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <span>
-#include <string_view>
 #include <vector>
 
 #include "core/molecule_display.h"
@@ -95,79 +93,6 @@ TEST(RetainedDrawing, ReplayingTheRecordShowsWhatWasDrawnLive) {
       ASSERT_EQ(replayed.cells(), molecules.live.cells()) << "frame " << frame;
     }
   }
-}
-
-// A surface that counts the discs drawn on it.
-class DiscCounter final : public Surface {
- public:
-  explicit DiscCounter(Surface& shown) : shown_(shown) {}
-  long discs() const { return discs_; }
-
-  void clear(Colour background) override { shown_.clear(background); }
-  void fillCells(PixelCells cells, Colour colour) override { shown_.fillCells(cells, colour); }
-  void outlineCells(PixelCells cells, Colour colour, int penWidth) override {
-    shown_.outlineCells(cells, colour, penWidth);
-  }
-  void line(PixelPoint from, PixelPoint to, Colour colour, int width) override { shown_.line(from, to, colour, width); }
-  void discs(std::span<const Disc> discs, int radius) override {
-    discs_ += static_cast<long>(discs.size());
-    shown_.discs(discs, radius);
-  }
-  void text(PixelPoint baseline, std::string_view text, const Font& font, Colour colour) override {
-    shown_.text(baseline, text, font, colour);
-  }
-  double textAdvance(std::string_view text, const Font& font) const override { return shown_.textAdvance(text, font); }
-  TextCell textCell(const Font& font) const override { return shown_.textCell(font); }
-
- private:
-  Surface& shown_;
-  long discs_ = 0;
-};
-
-// A front end that shows its surface now and then (at the display's refresh, slower than the redraws)
-// has it drawn when it is about to show it: what it shows then is what drawing every operation as it came
-// would show, after every kind of operation.
-TEST(RetainedDrawing, DrawnWhenFlushedTheSurfaceShowsWhatWasDrawnLive) {
-  RandomSource random(11), sameRandom(11);
-  RandomSource flushes(3);
-  LiveBox molecules(40);
-  LiveBox deferred(40);
-  RecordingSurface shown(kWidth, kHeight);
-  deferred.box.drawing().replay(shown);
-  deferred.box.drawing().attach(&shown, RetainedDrawing::Delivery::WhenFlushed);
-  int waitings = 0;
-  deferred.box.drawing().onWaiting([&waitings] { ++waitings; });
-  int shows = 0;
-  for (int frame = 1; frame <= 3000; ++frame) {
-    drawFrame(molecules, random, frame);
-    drawFrame(deferred, sameRandom, frame);
-    if (flushes.uniform() < 0.3) {
-      ASSERT_EQ(waitings, shows + 1) << "told once per showing, frame " << frame;
-      deferred.box.drawing().flush();
-      ++shows;
-      ASSERT_EQ(shown.cells(), molecules.live.cells()) << "frame " << frame;
-    }
-  }
-}
-
-// Molecules moved four times between two showings are drawn once there, and their old circles erased
-// once: a quarter of the drawing of every redraw.
-TEST(RetainedDrawing, DrawnWhenFlushedMoleculesAreDrawnOncePerShowing) {
-  constexpr int kMolecules = 40;
-  constexpr int kRedrawsPerShowing = 4;
-  constexpr int kShowings = 100;
-  RandomSource random(7);
-  LiveBox molecules(kMolecules);
-  RecordingSurface shown(kWidth, kHeight);
-  DiscCounter counted(shown);
-  molecules.box.drawing().replay(counted);
-  molecules.box.drawing().attach(&counted, RetainedDrawing::Delivery::WhenFlushed);
-  for (int showing = 0; showing < kShowings; ++showing) {
-    for (int redraw = 0; redraw < kRedrawsPerShowing; ++redraw) molecules.frame(random);
-    molecules.box.drawing().flush();
-  }
-  // Each showing: the molecules where they are now, and an eraser for each circle shown before.
-  EXPECT_LE(counted.discs(), 2L * kMolecules * kShowings);
 }
 
 // However long a run goes on, the record holds what can still be seen, not every frame ever drawn.
