@@ -20,7 +20,6 @@ inline const gas::HistogramLook kHistogram{
     .lastBar = 20,
     .barLineWidth = 2,
     .curve = {.firstStep = -100, .binsPerStep = 0.2, .lineWidth = 2, .colour = {0, 255, 255}, .dot = {0, 255, 255}},
-    .centreTick = std::nullopt,
     .label = {.x = 26.0 / 40,  // bin 6 of -20..20
               .y = 0.2,        // 0.8 of cmax above the bottom edge
               .points = 12,

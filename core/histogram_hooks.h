@@ -27,15 +27,15 @@ struct HistogramGaussian {
   Colour colour, dot;
 };
 
-// What a program adds to its histogram; each hook may be left empty.
+// What a program adds to its histogram; a program names only the hooks it has.
 struct HistogramHooks {
   // The label's lines for a display of the distribution; none for no label.
-  std::function<std::vector<std::string>(Distribution)> labelLines;
+  std::function<std::vector<std::string>(Distribution)> labelLines{};
   // Called when a display reaches its labels, before they are printed.
-  std::function<void(Distribution)> beforeLabels;
+  std::function<void(Distribution)> beforeLabels{};
   // Called when a display's theoretical curve is finished: a curve to draw after it over the same steps,
   // or none to end the display.
-  std::function<std::optional<HistogramGaussian>(Distribution, const HistogramFigures&)> secondCurve;
+  std::function<std::optional<HistogramGaussian>(Distribution, const HistogramFigures&)> secondCurve{};
 };
 
 }  // namespace gas

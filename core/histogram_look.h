@@ -48,7 +48,7 @@ struct HistogramLook {
   int lastBar;  // bars run from bin -20 to this bin
   int barLineWidth;
   HistogramCurveSteps curve;
-  std::optional<Colour> centreTick;  // a short mark at v = 0 on the bottom edge
+  std::optional<Colour> centreTick{};  // a short mark at v = 0 on the bottom edge; none if not named
   HistogramLabelStyle label;
 };
 

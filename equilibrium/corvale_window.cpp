@@ -47,9 +47,7 @@ CorvaleWindow::CorvaleWindow(gas::Platform platform)
                  {.labelLines =
                       [this](gas::Distribution shown) {
                         return histogramLabel(shown, loop().pairCollisions(), gas().N);
-                      },
-                  .beforeLabels = {},
-                  .secondCurve = {}}) {
+                      }}) {
   setFont(gas::meiryo(points::form));
   setTitle(texts::kWindowTitle);
   setCentredOnScreen(true);
