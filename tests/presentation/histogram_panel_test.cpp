@@ -70,8 +70,8 @@ struct BinCount {
 // A display longer than any complete one has gone wrong.
 constexpr int kCallLimit = 1000;
 
-// A histogram on a program's panels, fed from a gas whose velocities the test sets, with hooks that
-// record when they are called.
+// A histogram on a program's panels, fed from a gas whose velocities the test sets, with label hooks that
+// record when they are called and a second-curve hook that answers as the program does, or as a test says.
 class HistogramRig {
  public:
   explicit HistogramRig(const ProgramHistogram& of, bool withHooks = true) : program(of), snapshots(of.snapshotSlots, 1) {
