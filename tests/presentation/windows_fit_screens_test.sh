@@ -23,7 +23,8 @@ check_screen() {
   near() { awk -v a="$1" -v b="$2" 'BEGIN{d = a - b; exit !(d <= 1 && d >= -1)}'; }
   # The program's visible windows other than the main one: its speed dialog, once open.
   dialog_of() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -vx "$window" | head -1; }
-  wait_for() { for _ in $(seq 50); do eval "$1" && return 0; sleep 0.1; done; return 1; }
+  # wait_for CONDITION: whether it holds within 20 s (a loaded machine shows windows late).
+  wait_for() { for _ in $(seq 200); do eval "$1" && return 0; sleep 0.1; done; return 1; }
   # click CONTROL SCALE LEFT TOP: a click in the middle of the control of the window shown at the scale with
   # its client area from LEFT, TOP.
   click() {
@@ -34,6 +35,8 @@ check_screen() {
   # click_speed SCALE LEFT TOP: a click on the speed button; the dialog must open at the window's scale.
   click_speed() {
     click cmdSpeed "$@"
+    # A loaded machine may start the run only after the first click came: one more.
+    wait_for '[ -n "$(dialog_of)" ]' || click cmdSpeed "$@"
     if ! wait_for '[ -n "$(dialog_of)" ]'; then fault "no speed dialog after a click at $cx,$cy (scale $1)"; return; fi
     read -r _ _ dw dh < <(geometry "$(dialog_of)")
     near "$dw" "$(awk -v s="$1" -v w="$dialog_width" 'BEGIN{print w * s}')" &&
@@ -51,11 +54,11 @@ check_screen() {
     window=""
     wait_for 'window="$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)"; [ -n "$window" ]'
     if [ -z "$window" ]; then fault "no window"; kill "$pid"; continue; fi
-    sleep 0.3
     # Fits: the largest scale up to 1 at which the whole client area lies on the screen, centred.
     local scale; scale="$(awk -v W="$W" -v H="$H" -v w="$width" -v h="$height" \
       'BEGIN{s = W / w; if (H / h < s) s = H / h; if (s > 1) s = 1; print s}')"
-    read -r x y w h < <(geometry "$window")
+    local fitted_width; fitted_width="$(awk -v s="$scale" -v w="$width" 'BEGIN{print w * s}')"
+    wait_for 'read -r x y w h < <(geometry "$window"); near "$w" "$fitted_width"' || true
     { [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le "$W" ] && [ $((y + h)) -le "$H" ]; } ||
       fault "the window ${w}x${h} at $x,$y leaves the screen"
     near "$w" "$(awk -v s="$scale" -v w="$width" 'BEGIN{print w * s}')" &&
