@@ -58,16 +58,21 @@ BriskenWindow::BriskenWindow(gas::Platform platform)
       lblPercent(addControl("lblPercent", gas::ControlKind::Label, &picC)),
       picB(addPictureBox("picB")),
       sourcesAddress_(platform.sourcesAddress),
-      histogram_(kHistogram, {&picH1.box(), &picH2.box()}, colours::moleculeBoxBack,
-                 {.labelLines = [](int z) {
-                    return std::vector<std::string>{std::string(z == 1 ? texts::kInitial : texts::kCurrent),
-                                                    std::string(texts::kSpeedDistribution)};
-                  },
-                  .beforeLabels =
-                      [this](int z) {
-                        if (z == 1) preparePanelForCurrentDistribution();
+      histogram_(kHistogram, {.initial = picH1.box(), .current = picH2.box()}, colours::moleculeBoxBack,
+                 {.labelLines =
+                      [](gas::Distribution shown) {
+                        const bool initial = shown == gas::Distribution::Initial;
+                        return std::vector<std::string>{std::string(initial ? texts::kInitial : texts::kCurrent),
+                                                        std::string(texts::kSpeedDistribution)};
                       },
-                  .volumeChanged = [this] { return gas().LY != gas().LY0; }}) {
+                  .beforeLabels =
+                      [this](gas::Distribution shown) {
+                        if (shown == gas::Distribution::Initial) preparePanelForCurrentDistribution();
+                      },
+                  .secondCurve =
+                      [this](gas::Distribution shown, const gas::HistogramFigures& counted) {
+                        return temperatureCurve(shown, counted, gas().LY != gas().LY0);
+                      }}) {
   setFont(gas::meiryo(points::form));
   setTitle(texts::kWindowTitle);
   setCentredOnScreen(true);
@@ -274,7 +279,7 @@ void BriskenWindow::onPistonClicked() {
   runLoop().pistonCommand();
   if (firstCommand_) {
     histogram_.request();
-    histogram_.step(1, histogramInput());
+    histogram_.step(gas::Distribution::Initial, histogramInput());
     firstCommand_ = false;
   }
   playSound(gas::Sound::Chimes);
@@ -325,9 +330,11 @@ void BriskenWindow::showMolecules() {
 void BriskenWindow::stepHistogram() {
   const gas::HistogramPanel::State state = histogram_.state();
   if (state == gas::HistogramPanel::State::Idle) return;
-  const int z = firstCommand_ ? 1 : 2;
-  if (state == gas::HistogramPanel::State::Requested && z == 2) currentDistributionShown_ = true;
-  histogram_.step(z, histogramInput());
+  const gas::Distribution shown = firstCommand_ ? gas::Distribution::Initial : gas::Distribution::Current;
+  if (state == gas::HistogramPanel::State::Requested && shown == gas::Distribution::Current) {
+    currentDistributionShown_ = true;
+  }
+  histogram_.step(shown, histogramInput());
 }
 
 void BriskenWindow::preparePanelForCurrentDistribution() {

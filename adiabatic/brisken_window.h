@@ -94,9 +94,10 @@ class BriskenWindow final : public gas::MainWindow {
   void onPistonMoved();
   void showPercentage();
   void showMolecules() override;
-  // A step of a display under way: in picH(1) until the first piston command, in picH(2) afterwards.
+  // A step of a display under way: of the start distribution in picH(1) until the first piston command, of
+  // the current one in picH(2) afterwards.
   void stepHistogram();
-  // When a display on picH(1) is labelled, picH(2) says what it is for.
+  // When a display of the start distribution is labelled, picH(2) says what it is for.
   void preparePanelForCurrentDistribution();
   gas::HistogramInput histogramInput() const;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <utility>
+#include <variant>
 
 #include "engine/rounding.h"
 #include "core/print_helpers.h"
@@ -55,20 +56,20 @@ struct HistogramPanel::Frame {
   double countY(double count) const { return bottom - count * perCount; }
 };
 
-HistogramPanel::HistogramPanel(const HistogramVariant& variant, std::vector<PictureBox*> panels,
-                               Colour background, HistogramHooks hooks)
-    : variant_(variant), panels_(std::move(panels)), background_(background), hooks_(std::move(hooks)) {}
+HistogramPanel::HistogramPanel(const HistogramLook& look, HistogramPanels panels, Colour background,
+                               HistogramHooks hooks)
+    : look_(look), panels_(panels), background_(background), hooks_(std::move(hooks)) {}
 
 void HistogramPanel::request() {
-  if (state_ != State::Idle && state_ != State::Requested) interrupted_ = Interrupted{storedPanel_, state_, step_};
+  if (state_ != State::Idle && state_ != State::Requested) interrupted_ = Interrupted{shown_, state_, step_};
   state_ = State::Requested;
 }
 
 void HistogramPanel::finishInterrupted(const Interrupted& display, const HistogramInput& input) {
-  storedPanel_ = display.panel;
+  shown_ = display.shown;
   state_ = display.state;
   step_ = display.step;
-  while (state_ != State::Idle) step(display.panel, input);
+  while (state_ != State::Idle) step(display.shown, input);
   state_ = State::Requested;
 }
 
@@ -76,7 +77,7 @@ void HistogramPanel::reset() {
   interrupted_.reset();
   state_ = State::Idle;
   step_ = 0;
-  shown_ = false;
+  started_ = false;
 }
 
 int HistogramPanel::xCount(int bin) const { return std::abs(bin) <= kMaxBin ? xCounts_[slotOf(bin)] : 0; }
@@ -85,19 +86,18 @@ int HistogramPanel::totalCount(int bin) const {
   return std::abs(bin) <= kMaxBin ? totalCounts_[slotOf(bin)] : 0;
 }
 
-PictureBox& HistogramPanel::panelFor(int z) const {
-  const int last = static_cast<int>(panels_.size());
-  return *panels_[static_cast<std::size_t>(std::clamp(z, 1, last) - 1)];
+PictureBox& HistogramPanel::panelFor(Distribution shown) const {
+  return shown == Distribution::Initial ? panels_.initial : panels_.current;
 }
 
 // What every call sets on the panel it is given, before anything is drawn.
 void HistogramPanel::prepareCall(PictureBox& panel) const {
-  if (variant_.coordinates == HistogramCoordinates::Pixels) panel.ScalePixels();
-  panel.setDrawWidth(variant_.barLineWidth);
+  if (look_.coordinates == HistogramCoordinates::Pixels) panel.ScalePixels();
+  panel.setDrawWidth(look_.barLineWidth);
 }
 
 HistogramPanel::Frame HistogramPanel::frameOf(PictureBox& panel) const {
-  if (variant_.coordinates == HistogramCoordinates::UserScale) {
+  if (look_.coordinates == HistogramCoordinates::UserScale) {
     return {HistogramCoordinates::UserScale, panel.ScaleLeft(), panel.ScaleTop(),
             panel.ScaleLeft() + panel.ScaleWidth(), panel.ScaleTop() + panel.ScaleHeight(), 1.0, 0, 0};
   }
@@ -123,14 +123,14 @@ int HistogramPanel::snapshotsInUse(const HistogramInput& input) const {
 void HistogramPanel::count(PictureBox& panel, const HistogramInput& input) {
   const int N = input.gas.N;
   v0_ = input.v0;
-  const int cmaxPerSnapshot = nearest(variant_.countsPerMolecule * N);
+  const int cmaxPerSnapshot = nearest(look_.countsPerMolecule * N);
   panel.setBackColor(background_);
   panel.Cls();
-  w_ = variant_.binWidthPerV0 * input.v0;
+  w_ = look_.binWidthPerV0 * input.v0;
   K_ = snapshotsInUse(input);
   // At least one count fills the panel, so that the scale stays finite even without molecules.
-  cmax_ = std::max(1, nearest(K_ * cmaxPerSnapshot * variant_.countScale));
-  if (variant_.coordinates == HistogramCoordinates::UserScale) panel.Scale(-kShownBins, -cmax_, kShownBins, 0);
+  cmax_ = std::max(1, nearest(K_ * cmaxPerSnapshot * look_.countScale));
+  if (look_.coordinates == HistogramCoordinates::UserScale) panel.Scale(-kShownBins, -cmax_, kShownBins, 0);
 
   // The whole tables are cleared, so that every count read afterwards belongs to this counting.
   xCounts_.fill(0);
@@ -157,32 +157,35 @@ void HistogramPanel::count(PictureBox& panel, const HistogramInput& input) {
   meanSquareSpeed_ = N > 0 ? sumOfSquares / (static_cast<double>(N) * K_) : 0;
 }
 
-void HistogramPanel::drawBar(PictureBox& panel, const Frame& frame, int bin, ComponentBars components) const {
+void HistogramPanel::drawBar(PictureBox& panel, const Frame& frame, int bin,
+                             ComponentArrangement arrangement) const {
   const double left = frame.binLeft(bin);
   const double right = frame.binRight(bin);
   const double bottom = frame.bottom;
-  if (variant_.bars == HistogramBars::AllComponentsOutlined) {
-    if (totalCount(bin) != 0) panel.Box(left, bottom, right, frame.countY(totalCount(bin)), variant_.allBar, false);
+  if (const auto* outlined = std::get_if<OutlinedBars>(&look_.bars)) {
+    if (totalCount(bin) != 0) panel.Box(left, bottom, right, frame.countY(totalCount(bin)), outlined->all, false);
     return;
   }
+  const ComponentBars& colours = std::get<ComponentBars>(look_.bars);
   const double yTop = frame.countY(yCount(bin));
-  if (components == ComponentBars::Stacked) {
+  if (arrangement == ComponentArrangement::Stacked) {
     if (totalCount(bin) == 0) return;
-    panel.Box(left, bottom, right, yTop, variant_.yBar, true);
-    panel.Box(left, yTop, right, frame.countY(totalCount(bin)), variant_.xBar, true);
+    panel.Box(left, bottom, right, yTop, colours.y, true);
+    panel.Box(left, yTop, right, frame.countY(totalCount(bin)), colours.x, true);
     return;
   }
-  if (xCount(bin) != 0) panel.Box(left, bottom, right, frame.countY(xCount(bin)), variant_.xBar, true);
-  if (yCount(bin) != 0) panel.Box(left, bottom, right, yTop, variant_.yBar, true);
+  if (xCount(bin) != 0) panel.Box(left, bottom, right, frame.countY(xCount(bin)), colours.x, true);
+  if (yCount(bin) != 0) panel.Box(left, bottom, right, yTop, colours.y, true);
 }
 
-void HistogramPanel::drawLabels(PictureBox& panel, const Frame& frame, int z) {
-  if (hooks_.beforeLabels) hooks_.beforeLabels(z);
-  const std::vector<std::string> lines = hooks_.labelLines ? hooks_.labelLines(z) : std::vector<std::string>{};
-  panel.setForeColor(variant_.label);
-  panel.setFontSize(variant_.labelPoints);
-  const double x = frame.left + variant_.labelX * (frame.right - frame.left);
-  double y = frame.top + variant_.labelY * (frame.bottom - frame.top);
+void HistogramPanel::drawLabels(PictureBox& panel, const Frame& frame, Distribution shown) {
+  if (hooks_.beforeLabels) hooks_.beforeLabels(shown);
+  const std::vector<std::string> lines =
+      hooks_.labelLines ? hooks_.labelLines(shown) : std::vector<std::string>{};
+  panel.setForeColor(look_.label.colour);
+  panel.setFontSize(look_.label.points);
+  const double x = frame.left + look_.label.x * (frame.right - frame.left);
+  double y = frame.top + look_.label.y * (frame.bottom - frame.top);
   const double lineSpacing = kLabelLineSpacing * panel.TextHeight("1");
   for (const std::string& line : lines) {
     double at = x;
@@ -191,9 +194,9 @@ void HistogramPanel::drawLabels(PictureBox& panel, const Frame& frame, int z) {
   }
 }
 
-void HistogramPanel::drawCentreTick(PictureBox& panel, const Frame& frame) const {
+void HistogramPanel::drawCentreTick(PictureBox& panel, const Frame& frame, Colour colour) const {
   const double x = frame.curveX(0);
-  panel.Line(x, frame.bottom, x, frame.bottom - kCentreTickShare * (frame.bottom - frame.top), variant_.tick);
+  panel.Line(x, frame.bottom, x, frame.bottom - kCentreTickShare * (frame.bottom - frame.top), colour);
 }
 
 void HistogramPanel::beginCurve(PictureBox& panel, double x, double y, Colour dot) {
@@ -214,90 +217,89 @@ double HistogramPanel::gaussian(double bin, double meanSquare) const {
   return std::exp(-(v * v) / meanSquare);
 }
 
-// The curve at the measured temperature follows on the current distribution once the volume has changed.
-bool HistogramPanel::drawsSecondCurve() const {
-  return variant_.secondCurve && storedPanel_ == 2 && meanSquareSpeed_ > 0 && hooks_.volumeChanged &&
-         hooks_.volumeChanged();
+// The equilibrium Gaussian at the start temperature, which every display draws.
+HistogramGaussian HistogramPanel::theoreticalCurve() const {
+  return {.amplitude = A_, .meanSquare = v0_ * v0_, .colour = look_.curve.colour, .dot = look_.curve.dot};
 }
 
+// After the theoretical curve the program may ask for a second one, drawn over the same steps.
 void HistogramPanel::finishCurve(PictureBox& panel, const Frame& frame) {
-  if (state_ == State::Curve && drawsSecondCurve()) {
-    state_ = State::SecondCurve;
-    step_ = variant_.curveFirstStep;
-    beginCurve(panel, frame.curveX(variant_.curveFirstStep), frame.bottom, variant_.secondCurveDot);
-    // The same area as the first curve, its width set by the measured mean square speed.
-    A_ *= std::sqrt(v0_ * v0_ / meanSquareSpeed_);
-    return;
+  if (state_ == State::Curve && hooks_.secondCurve) {
+    if (const std::optional<HistogramGaussian> second =
+            hooks_.secondCurve(shown_, {.v0 = v0_, .amplitude = A_, .meanSquareSpeed = meanSquareSpeed_})) {
+      state_ = State::SecondCurve;
+      step_ = look_.curve.firstStep;
+      curve_ = *second;
+      beginCurve(panel, frame.curveX(look_.curve.firstStep), frame.bottom, curve_.dot);
+      return;
+    }
   }
   state_ = State::Idle;
 }
 
-void HistogramPanel::step(int z, const HistogramInput& input) {
-  if (panels_.empty()) return;
+void HistogramPanel::step(Distribution shown, const HistogramInput& input) {
   if (state_ == State::Requested && interrupted_) {
     const Interrupted display = *interrupted_;
     interrupted_.reset();
     // A display cut short in another panel is first finished whole, curve included, so that no panel is
     // left half drawn; in its own panel the new display simply takes its place.
-    if (display.panel != z) finishInterrupted(display, input);
+    if (&panelFor(display.shown) != &panelFor(shown)) finishInterrupted(display, input);
   }
-  prepareCall(panelFor(z));
-  if (state_ == State::Requested) storedPanel_ = z;
-  PictureBox& panel = panelFor(storedPanel_);
+  prepareCall(panelFor(shown));
+  if (state_ == State::Requested) shown_ = shown;
+  PictureBox& panel = panelFor(shown_);
   switch (state_) {
     case State::Idle:
       return;
     case State::Requested:
-      shown_ = true;
+      started_ = true;
       count(panel, input);
       state_ = State::Bars;
       step_ = -kShownBins;
       return;
     case State::Bars:
-      drawBar(panel, frameOf(panel), step_, ComponentBars::Stacked);
-      if (++step_ > variant_.lastBar) state_ = State::LabelsDue;
+      drawBar(panel, frameOf(panel), step_, ComponentArrangement::Stacked);
+      if (++step_ > look_.lastBar) state_ = State::LabelsDue;
       return;
     case State::LabelsDue: {
       const Frame frame = frameOf(panel);
-      drawLabels(panel, frame, storedPanel_);
-      step_ = variant_.curveFirstStep;
-      panel.setDrawWidth(variant_.curveLineWidth);
-      if (variant_.centreTick) drawCentreTick(panel, frame);
+      drawLabels(panel, frame, shown_);
+      step_ = look_.curve.firstStep;
+      panel.setDrawWidth(look_.curve.lineWidth);
+      if (look_.centreTick) drawCentreTick(panel, frame, *look_.centreTick);
+      curve_ = theoreticalCurve();
       // The pen starts far left on the bottom edge, so that the first segment comes in along it.
-      beginCurve(panel, frame.curveX(variant_.curveFirstStep), frame.bottom, variant_.curveDot);
+      beginCurve(panel, frame.curveX(look_.curve.firstStep), frame.bottom, curve_.dot);
       state_ = State::Curve;
       return;
     }
     case State::Curve:
     case State::SecondCurve: {
       const Frame frame = frameOf(panel);
-      const bool second = state_ == State::SecondCurve;
-      panel.setDrawWidth(variant_.curveLineWidth);
-      const double b = variant_.curveBinsPerStep * step_;
-      const double meanSquare = second ? meanSquareSpeed_ : v0_ * v0_;
-      drawCurveTo(panel, frame.curveX(b), frame.countY(A_ * gaussian(b, meanSquare)),
-                  second ? variant_.secondCurveColour : variant_.curve);
-      if (++step_ >= -variant_.curveFirstStep) finishCurve(panel, frame);
+      panel.setDrawWidth(look_.curve.lineWidth);
+      const double b = look_.curve.binsPerStep * step_;
+      drawCurveTo(panel, frame.curveX(b), frame.countY(curve_.amplitude * gaussian(b, curve_.meanSquare)),
+                  curve_.colour);
+      if (++step_ >= -look_.curve.firstStep) finishCurve(panel, frame);
       return;
     }
   }
 }
 
-void HistogramPanel::drawInitialAtOnce(const HistogramInput& input) {
-  if (!variant_.initialAtOnce || panels_.empty()) return;
-  PictureBox& panel = *panels_.front();
+void HistogramPanel::drawInitialAtOnce(const HistogramInput& input, Colour curveDot) {
+  PictureBox& panel = panels_.initial;
   prepareCall(panel);
   count(panel, input);
   const Frame frame = frameOf(panel);
-  for (int k = -kShownBins; k <= kShownBins; ++k) drawBar(panel, frame, k, ComponentBars::Overlaid);
-  panel.setDrawWidth(variant_.curveLineWidth);
-  if (variant_.centreTick) drawCentreTick(panel, frame);
-  beginCurve(panel, frame.left, frame.bottom, variant_.initialCurveDot);
+  for (int k = -kShownBins; k <= kShownBins; ++k) drawBar(panel, frame, k, ComponentArrangement::Overlaid);
+  panel.setDrawWidth(look_.curve.lineWidth);
+  if (look_.centreTick) drawCentreTick(panel, frame, *look_.centreTick);
+  beginCurve(panel, frame.left, frame.bottom, curveDot);
   for (int d = -kInitialCurveSteps; d <= kInitialCurveSteps; ++d) {
     const double b = kInitialCurveBinsPerStep * d;
-    drawCurveTo(panel, frame.curveX(b), frame.countY(A_ * gaussian(b, v0_ * v0_)), variant_.curve);
+    drawCurveTo(panel, frame.curveX(b), frame.countY(A_ * gaussian(b, v0_ * v0_)), look_.curve.colour);
   }
-  drawLabels(panel, frame, 1);
+  drawLabels(panel, frame, Distribution::Initial);
 }
 
 }  // namespace gas

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "core/surface.h"
@@ -11,10 +11,11 @@ namespace gas {
 
 // What a picture box shows, kept as the drawing operations that made it, so that a front end can draw it
 // anew at another size or pixel density (full screen, a rotated tablet) and get it as crisp as if it had
-// been drawn there. Each operation is passed on to the front end's surface as it is made. What can no longer
-// be seen is forgotten: everything before a clear, operations wholly covered by a later fill, a molecule
-// erased where it was drawn, and an erasing disc with nothing under it but the background; so the record
-// stays small however long a run goes on.
+// been drawn there. Each operation is passed on to the front end's surface as it is made and appended to
+// the record, which costs next to nothing per frame. Whenever the record has grown enough, what can no
+// longer be seen is forgotten in one pass: everything before a clear, operations wholly covered by a later
+// fill, a molecule drawn again (or erased) at the same place, and anything in the background colour with
+// nothing under it but the background; so the record stays small however long a run goes on.
 class RetainedDrawing final : public Surface {
  public:
   // Passes every operation on to the surface from now on (none: only kept).
@@ -26,7 +27,7 @@ class RetainedDrawing final : public Surface {
   // Draws everything kept on the surface, from its clear on.
   void replay(Surface& surface) const;
   // How many operations are kept.
-  std::size_t size() const;
+  std::size_t size() const { return operations_.size(); }
 
   void clear(Colour background) override;
   void fillCells(PixelCells cells, Colour colour) override;
@@ -38,55 +39,40 @@ class RetainedDrawing final : public Surface {
   TextCell textCell(const Font& font) const override;
 
  private:
-  enum class Kind { Fill, Outline, Line, Disc, Text };
+  enum class Kind : std::uint8_t { Fill, Outline, Line, Disc, Text };
   struct Operation {
-    Operation(Kind k, PixelCells b) : kind(k), bounds(b) {}
-    Kind kind;
-    PixelCells bounds;  // every pixel the operation may touch
-    Colour colour;      // a disc's fill
-    Colour outline;     // a disc's outline
-    int width = 0;      // pen or line width; a disc's radius
-    PixelPoint from{}, to{};
+    Kind kind = Kind::Fill;
+    PixelCells bounds{};   // every pixel the operation may touch
+    Colour colour{};       // a disc's fill
+    Colour outline{};      // a disc's outline
+    int width = 0;       // pen or line width; a disc's radius
+    PixelPoint from{};   // a line's start, a text's baseline
+    PixelPoint to{};     // a line's end
+    std::size_t text = 0;  // a text's place among texts_
+  };
+  struct PrintedText {
     std::string text;
     Font font;
-    bool live = true;
   };
 
-  void keep(Operation operation);
-  // Forgets the live operations whose bounds the cells wholly cover.
-  void forgetCovered(const PixelCells& cells);
-  // Whether any live operation among the first `end` paints other than the background within the cells.
-  // Background painters do not count: whatever they cover shows the background, so a later one adds
-  // nothing there.
-  bool inkUnder(const PixelCells& cells, std::size_t end) const;
-  // Puts the operation at index into the squares its bounds touch.
-  void index(std::size_t position);
-  // Calls visit(index) for every operation whose square touches the cells; an operation may come more than
-  // once, and a forgotten one may come too.
-  template <class Visit>
-  void forEachNear(const PixelCells& cells, Visit visit) const;
-  void forget(std::size_t index);
-  // Forgets the background-coloured operations that no longer cover any ink: an erasing disc kept
-  // because it bit into a molecule that has been erased since.
-  void forgetHiddenBackground();
+  void keep(const Operation& operation);
+  // Forgets, in one pass, every operation that no longer shows, once the record has grown enough: covered
+  // whole by a later one, or painting background over nothing but background.
+  void forgetWhenGrown();
   bool paintsBackground(const Operation& op) const;
-  void compactWhenSparse();
-  static long long discKey(int x, int y, int radius);
 
   Surface* surface_ = nullptr;
   const TextMeasure* measure_ = nullptr;
   Colour background_{255, 255, 255};
   std::vector<Operation> operations_;
-  std::size_t forgotten_ = 0;
-  std::size_t sizeAfterSweep_ = 0;
-  // The live discs by centre and radius: a disc drawn again at the same place covers the old one exactly.
-  std::unordered_map<long long, std::size_t> discAt_;
-  // The operations by the squares of a coarse grid that their bounds touch, so that what lies under a place
-  // is found without going through the whole record. Entries of forgotten operations stay until the record
-  // is compacted.
-  std::unordered_map<long long, std::vector<std::size_t>> grid_;
-  // Operations over many squares (a cleared region, a long line) are listed once, beside the grid.
-  std::vector<std::size_t> large_;
+  std::vector<PrintedText> texts_;
+  std::size_t sizeAfterForgetting_ = 0;
+  // Working room of the pass, kept so that it allocates nothing once warmed up.
+  std::vector<std::uint8_t> hidden_;
+  std::vector<std::uint64_t> discKeys_;
+  std::vector<std::size_t> laterFills_;
+  std::vector<std::uint32_t> squareStart_, squareInk_;
+  std::vector<std::size_t> largeInk_;
 };
 
 }  // namespace gas

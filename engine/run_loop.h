@@ -59,7 +59,6 @@ class RunLoop {
   // The state was changed behind the loop's back and repaired: the next pass selects afresh.
   void selectAfresh() { tmin_ = 0; }
 
-  const ProgramVariant& programVariant() const { return variant_; }
   double dt() const { return dt_; }
   // The speed factor of the last preparation, at the precision the program keeps it.
   double speedFactor() const { return speedFactor_; }

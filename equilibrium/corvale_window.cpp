@@ -43,10 +43,11 @@ CorvaleWindow::CorvaleWindow(gas::Platform platform)
       Auto(addControl("Auto", gas::ControlKind::Frame)),
       optOn(addControl("optOn", gas::ControlKind::OptionButton, &Auto)),
       optOff(addControl("optOff", gas::ControlKind::OptionButton, &Auto)),
-      histogram_(kHistogram, {&picH.box()}, kMoleculeBoxBack,
-                 {.labelLines = [this](int z) { return histogramLabel(z, loop().pairCollisions(), gas().N); },
-                  .beforeLabels = {},
-                  .volumeChanged = {}}) {
+      histogram_(kHistogram, {.initial = picH.box(), .current = picH.box()}, kMoleculeBoxBack,
+                 {.labelLines =
+                      [this](gas::Distribution shown) {
+                        return histogramLabel(shown, loop().pairCollisions(), gas().N);
+                      }}) {
   setFont(gas::meiryo(points::form));
   setTitle(texts::kWindowTitle);
   setCentredOnScreen(true);
@@ -230,7 +231,7 @@ void CorvaleWindow::onStartClicked() {
 void CorvaleWindow::enterRunLoop() {
   paused_ = false;
   runLoop().prepare(speedFactor());
-  histogram_.drawInitialAtOnce(histogramInput());
+  histogram_.drawInitialAtOnce(histogramInput(), kInitialCurveDot);
   if (!frameClock().isRunning()) frameClock().start();
 }
 
@@ -240,12 +241,12 @@ gas::HistogramInput CorvaleWindow::histogramInput() const {
 
 void CorvaleWindow::afterPass() {
   if (histogram_.state() != gas::HistogramPanel::State::Idle) {
-    histogram_.step(2, histogramInput());
+    histogram_.step(gas::Distribution::Current, histogramInput());
   } else if (nextDisplayTime_ && wallTime() > *nextDisplayTime_) {
     playSound(gas::Sound::Ding);
     histogram_.request();
     *nextDisplayTime_ += kDisplayInterval;
-    histogram_.step(2, histogramInput());
+    histogram_.step(gas::Distribution::Current, histogramInput());
   }
   if (restartRequested()) {
     frameClock().stop();

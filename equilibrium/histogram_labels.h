@@ -1,9 +1,10 @@
 #pragma once
 
-#include <string_view>
+#include <cstdint>
 #include <string>
 #include <vector>
-#include <cstdint>
+
+#include "core/histogram_hooks.h"
 
 namespace corvale {
 
@@ -13,6 +14,6 @@ std::string meanCollisionText(std::int64_t pairCollisions, int N);
 
 // The histogram's label: the initial distribution is named so; a current one shows the mean collision
 // count. Before the first pair collision the distribution shown is still the initial one, and keeps its name.
-std::vector<std::string> histogramLabel(int z, std::int64_t pairCollisions, int N);
+std::vector<std::string> histogramLabel(gas::Distribution shown, std::int64_t pairCollisions, int N);
 
 }  // namespace corvale

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "presentation/painter_density.h"
+
 namespace gas {
 
 namespace {
@@ -16,7 +18,10 @@ constexpr QRgb kOutlineMark = qRgb(0, 255, 0);
 
 // The same geometry, pen and brush as PictureBox::Circle.
 void paintDisc(QPainter& painter, QPoint centre, int r, const QColor& fill, const QColor& outline) {
-  painter.setPen(QPen(outline, 1));
+  QPen pen(outline, 1);
+  // Scaled below a device pixel, the outline stays one device pixel wide, where erasing covers it exactly.
+  pen.setCosmetic(painter.transform().m11() < 1);
+  painter.setPen(pen);
   painter.setBrush(fill);
   painter.drawEllipse(QRectF(centre.x() - r, centre.y() - r, 2 * r - 1, 2 * r - 1));
 }
@@ -55,6 +60,18 @@ std::vector<Span> rasteriseDisc(int r, int scale) {
   return spans;
 }
 
+// The spans of a disc of radius r at the scale, rasterised once: every frame stamps the same disc.
+const std::vector<Span>& spansOfDisc(int r, int scale) {
+  struct Rasterised {
+    int r = -1;
+    int scale = 0;
+    std::vector<Span> spans;
+  };
+  thread_local Rasterised last;
+  if (last.r != r || last.scale != scale) last = {r, scale, rasteriseDisc(r, scale)};
+  return last.spans;
+}
+
 }  // namespace
 
 QRect drawDiscs(QImage& image, const std::vector<StampedDisc>& discs, int r) {
@@ -67,10 +84,11 @@ QRect drawDiscs(QImage& image, const std::vector<StampedDisc>& discs, int r) {
   // A fractional density puts centres between device pixels, where a stamp would not match the circle.
   if (scale != density || image.format() != QImage::Format_RGB32) {
     QPainter painter(&image);
+    paintAtDensity(painter, image);
     for (const StampedDisc& disc : discs) paintDisc(painter, disc.centre, r, disc.fill, disc.outline);
     return changed;
   }
-  const std::vector<Span> spans = rasteriseDisc(r, scale);
+  const std::vector<Span>& spans = spansOfDisc(r, scale);
   const int width = image.width();
   const int height = image.height();
   const qsizetype stride = image.bytesPerLine();

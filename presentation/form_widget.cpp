@@ -13,6 +13,7 @@
 #include "presentation/fonts.h"
 #include "presentation/picture_box_widget.h"
 #include "presentation/qt_text.h"
+#include "presentation/screen_fit.h"
 #include "presentation/text_measure.h"
 #include "presentation/window_kit.h"
 
@@ -38,7 +39,7 @@ class ShowingCoreChange {
 FormWidget::FormWidget(Form& form, QWidget* parent) : QWidget(parent), form_(form) {
   setObjectName(QString::fromStdString(form.name()));
   setFixedSize(form.clientWidth(), form.clientHeight());
-  setFont(qtFont(form.font()));
+  setFont(shownFont(form.font()));
   for (const auto& control : form.controls()) build(*control);
   styleButtons();
   applyTabOrder();
@@ -50,6 +51,27 @@ FormWidget::~FormWidget() {
   // The widgets go after this: the focus moving away from them as they go is no longer the form's business.
   disconnect(focusWatch_);
   form_.attach(nullptr);
+}
+
+void FormWidget::showAtScale(double scale, QPoint origin) {
+  scale_ = scale;
+  origin_ = origin;
+  setFont(shownFont(form_.font()));
+  const ShowingCoreChange showing(showingCoreChange_);
+  for (const auto& control : form_.controls()) {
+    showChange(*control, ControlChange::Font);
+    showChange(*control, ControlChange::Place);
+  }
+}
+
+QSize FormWidget::scaledClientSize() const {
+  return {scaledLength(form_.clientWidth(), scale_), scaledLength(form_.clientHeight(), scale_)};
+}
+
+QFont FormWidget::shownFont(const Font& font) const {
+  QFont shown = qtFont(font);
+  shown.setPixelSize(scaledFontPixels(shown.pixelSize(), scale_));
+  return shown;
 }
 
 QWidget* FormWidget::widgetFor(const Control& control) const {
@@ -162,16 +184,26 @@ void FormWidget::showChange(Control& control, ControlChange what) {
     case ControlChange::Visible: widget->setVisible(control.visible()); break;
     case ControlChange::Enabled: widget->setEnabled(control.enabled()); break;
     case ControlChange::Font:
-      if (control.hasOwnFont()) widget->setFont(qtFont(control.font()));
+      // A control without a font of its own follows the form's, at whatever scale.
+      if (control.hasOwnFont()) {
+        widget->setFont(shownFont(control.font()));
+      } else if (widget->testAttribute(Qt::WA_SetFont)) {
+        widget->setFont(QFont());
+      }
       break;
-    case ControlChange::Place:
+    case ControlChange::Place: {
+      const ControlRect at = scaledRect(control.rect(), scale_);
+      // Controls inside a frame are placed in the frame, which is shifted already.
+      const QPoint shift = control.parent() ? QPoint() : origin_;
+      const QRect placed = QRect(at.left, at.top, at.width, at.height).translated(shift);
       if (auto* picture = qobject_cast<PictureBoxWidget*>(widget)) {
-        picture->showAt(control.rect());
+        picture->showAt(placed, scale_);
       } else {
-        widget->setGeometry(control.rect().left, control.rect().top, control.rect().width, control.rect().height);
+        widget->setGeometry(placed);
       }
       if (control.look().wrapsCaption) showChange(control, ControlChange::Caption);
       break;
+    }
     case ControlChange::Value:
       if (auto* bar = qobject_cast<QScrollBar*>(widget)) {
         bar->setRange(control.range().minimum, control.range().maximum);

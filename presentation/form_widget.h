@@ -23,6 +23,13 @@ class FormWidget : public QWidget, public FormView {
   // The control a widget shows; none for a widget of no control.
   Control* controlOf(const QObject* widget) const;
 
+  // Shows the form at a scale: every control's place and font multiplied by it, the controls shifted by
+  // origin (where a full-screen window puts the form). The widget's own size is its owner's to set.
+  void showAtScale(double scale, QPoint origin = {});
+  double scale() const { return scale_; }
+  // The client area at the scale.
+  QSize scaledClientSize() const;
+
   void controlChanged(Control& control, ControlChange what) override;
   void focusRequested(Control& control) override;
 
@@ -34,6 +41,8 @@ class FormWidget : public QWidget, public FormView {
   void connectActions(Control& control, QWidget* widget);
   void showChange(Control& control, ControlChange what);
   void applyLook(const Control& control, QWidget* widget);
+  // A font of the core's as shown at the scale.
+  QFont shownFont(const Font& font) const;
   // The buttons drawn with flat faces and a focus frame (see ButtonStyle).
   void styleButtons();
   void applyTabOrder();
@@ -42,6 +51,8 @@ class FormWidget : public QWidget, public FormView {
   Form& form_;
   std::map<const Control*, QWidget*> widgets_;
   QMetaObject::Connection focusWatch_;
+  double scale_ = 1.0;
+  QPoint origin_;
   // While the core's change is being shown, the widgets' own signals of it are not passed back.
   bool showingCoreChange_ = false;
 };

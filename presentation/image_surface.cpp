@@ -2,9 +2,9 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <vector>
 
 #include "presentation/disc_stamp.h"
+#include "presentation/painter_density.h"
 #include "presentation/qt_text.h"
 #include "presentation/text_measure.h"
 
@@ -17,8 +17,10 @@ QRect qtRect(PixelCells cells) { return QRect(cells.left, cells.top, cells.width
 
 }  // namespace
 
-void ImageSurface::resize(int width, int height, double density) {
-  image_ = QImage(QSize(width, height) * density, QImage::Format_RGB32);
+void ImageSurface::resize(int width, int height, double density) { resizeTo(QSize(width, height) * density, density); }
+
+void ImageSurface::resizeTo(QSize devicePixels, double density) {
+  image_ = QImage(devicePixels, QImage::Format_RGB32);
   image_.setDevicePixelRatio(density);
   image_.fill(Qt::white);
 }
@@ -34,12 +36,14 @@ void ImageSurface::clear(Colour background) {
 
 void ImageSurface::fillCells(PixelCells cells, Colour colour) {
   QPainter p(&image_);
+  paintAtDensity(p, image_);
   p.fillRect(qtRect(cells), qtColour(colour));
   changed(qtRect(cells));
 }
 
 void ImageSurface::outlineCells(PixelCells cells, Colour colour, int penWidth) {
   QPainter p(&image_);
+  paintAtDensity(p, image_);
   p.setPen(QPen(qtColour(colour), penWidth));
   p.setBrush(Qt::NoBrush);
   p.drawRect(qtRect(cells).adjusted(0, 0, -1, -1));
@@ -50,6 +54,7 @@ void ImageSurface::line(PixelPoint from, PixelPoint to, Colour colour, int width
   const QPointF a(from.x, from.y);
   const QPointF b(to.x, to.y);
   QPainter p(&image_);
+  paintAtDensity(p, image_);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(qtColour(colour), width, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(a, b);
@@ -57,12 +62,11 @@ void ImageSurface::line(PixelPoint from, PixelPoint to, Colour colour, int width
 }
 
 void ImageSurface::discs(std::span<const Disc> discs, int radius) {
-  std::vector<StampedDisc> stamped;
-  stamped.reserve(discs.size());
+  stamped_.clear();
   for (const Disc& disc : discs) {
-    stamped.push_back({QPoint(disc.x, disc.y), qtColour(disc.fill), qtColour(disc.outline)});
+    stamped_.push_back({QPoint(disc.x, disc.y), qtColour(disc.fill), qtColour(disc.outline)});
   }
-  changed(drawDiscs(image_, stamped, radius));
+  changed(drawDiscs(image_, stamped_, radius));
 }
 
 void ImageSurface::text(PixelPoint baseline, std::string_view text, const Font& font, Colour colour) {
@@ -70,6 +74,7 @@ void ImageSurface::text(PixelPoint baseline, std::string_view text, const Font& 
   const QString string = qtText(text);
   const QPointF at(baseline.x, baseline.y);
   QPainter p(&image_);
+  paintAtDensity(p, image_);
   p.setRenderHint(QPainter::TextAntialiasing);
   p.setFont(qfont);
   p.setPen(qtColour(colour));

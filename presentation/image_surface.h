@@ -2,9 +2,12 @@
 
 #include <QImage>
 #include <QRect>
+#include <QSize>
 #include <functional>
+#include <vector>
 
 #include "core/surface.h"
+#include "presentation/disc_stamp.h"
 
 namespace gas {
 
@@ -14,6 +17,9 @@ class ImageSurface final : public Surface {
  public:
   // An interior of width x height logical pixels at the density.
   void resize(int width, int height, double density);
+  // An image of exactly these device pixels, its logical pixels at the density (a picture shown at a scale
+  // fills the place it is given to the pixel).
+  void resizeTo(QSize devicePixels, double density);
   const QImage& image() const { return image_; }
   // Told the logical pixels that each operation may have changed.
   void onChanged(std::function<void(const QRect&)> changed) { changedArea_ = std::move(changed); }
@@ -32,6 +38,7 @@ class ImageSurface final : public Surface {
 
   QImage image_;
   std::function<void(const QRect&)> changedArea_;
+  std::vector<StampedDisc> stamped_;  // one call's discs, room kept between frames
 };
 
 }  // namespace gas

@@ -5,10 +5,12 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QScreen>
 
 #include "engine/rounding.h"
 #include "presentation/key_codes.h"
 #include "presentation/qt_text.h"
+#include "presentation/screen_fit.h"
 #include "presentation/speed_dialog_widget.h"
 
 namespace gas {
@@ -26,6 +28,81 @@ MainWindowWidget::~MainWindowWidget() {
   delete speedDialog_;
 }
 
+namespace {
+
+QMargins frameMarginsOf(const QWidget& window) {
+  const QRect inner = window.geometry(), outer = window.frameGeometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+}  // namespace
+
+void MainWindowWidget::fitToScreen() {
+  fitsScreen_ = true;
+  showWindowed();
+  centreOnScreen();
+}
+
+void MainWindowWidget::showWindowed() {
+  double scale = 1.0;
+  fittedFrame_ = frameMarginsOf(*this);
+  if (fitsScreen_ && screen()) {
+    const QRect available = screen()->availableGeometry() - fittedFrame_;
+    scale = fittingScale({window_.clientWidth(), window_.clientHeight()}, {available.width(), available.height()});
+  }
+  showAtWindowScale(scale, {});
+  setFixedSize(scaledClientSize());
+}
+
+void MainWindowWidget::centreOnScreen() {
+  if (!window_.centredOnScreen() || !screen()) return;
+  move(screen()->availableGeometry().center() - QRect(QPoint(), frameGeometry().size()).center());
+}
+
+void MainWindowWidget::showAtWindowScale(double scale, QPoint origin) {
+  showAtScale(scale, origin);
+  if (speedDialog_) speedDialog_->showAtScale(scale);
+}
+
+void MainWindowWidget::toggleFullScreen() {
+  fullScreen_ = !fullScreen_;
+  if (!fullScreen_) {
+    showNormal();
+    showWindowed();
+    move(windowedPosition_);
+    return;
+  }
+  windowedPosition_ = pos();
+  setMinimumSize(0, 0);
+  setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  showFullScreen();
+  // Where no window manager gives the window the whole screen (a bare X server), it takes it itself.
+  if (screen()) setGeometry(screen()->geometry());
+}
+
+void MainWindowWidget::resizeEvent(QResizeEvent* event) {
+  FormWidget::resizeEvent(event);
+  if (!fullScreen_) return;
+  const double scale = fillingScale({window_.clientWidth(), window_.clientHeight()}, {width(), height()});
+  const QSize shown(scaledLength(window_.clientWidth(), scale), scaledLength(window_.clientHeight(), scale));
+  showAtWindowScale(scale, QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2));
+}
+
+bool MainWindowWidget::event(QEvent* event) {
+  // The window manager frames the window after it shows, and the window may move to another screen: it is
+  // fitted again to what is left.
+  const bool refit = fitsScreen_ && !fullScreen_ &&
+                     ((event->type() == QEvent::Move && frameMarginsOf(*this) != fittedFrame_) ||
+                      event->type() == QEvent::ScreenChangeInternal);
+  const bool handled = FormWidget::event(event);
+  if (refit) {
+    showWindowed();
+    centreOnScreen();
+  }
+  return handled;
+}
+
 void MainWindowWidget::openDialog(Form& dialog, const DialogPlacement& placement) {
   if (&dialog != &window_.speedDialog()) return;
   const QRect frame = frameGeometry();
@@ -33,6 +110,7 @@ void MainWindowWidget::openDialog(Form& dialog, const DialogPlacement& placement
   if (placement.anchor == DialogAnchor::Window) position += frame.topLeft();
   delete speedDialog_;
   speedDialog_ = new SpeedDialogWidget(window_.speedDialog(), this);
+  speedDialog_->showAtScale(scale());
   speedDialog_->move(position);
   connect(speedDialog_, &QDialog::finished, this, [this] { window_.closeSpeedDialog(); });
   speedDialog_->open();
@@ -71,6 +149,20 @@ bool MainWindowWidget::alreadyPreviewed(const QObject* watched, const QEvent* ev
   return event == previewedEvent_ && receiver && widget && widget != receiver && widget->isAncestorOf(receiver);
 }
 
+bool MainWindowWidget::insideSpeedDialog(const QObject* object) const {
+  const auto* widget = qobject_cast<const QWidget*>(object);
+  return widget && speedDialog_ && (widget == speedDialog_ || speedDialog_->isAncestorOf(widget));
+}
+
+bool MainWindowWidget::windowKeyPress(QKeyEvent* event) {
+  const bool toggles = event->key() == Qt::Key_F11 || (event->key() == Qt::Key_Escape && fullScreen_);
+  if (!toggles) return false;
+  // A held key toggles once.
+  if (!event->isAutoRepeat()) toggleFullScreen();
+  event->accept();
+  return true;
+}
+
 bool MainWindowWidget::previewKeyPress(QObject* watched, QKeyEvent* event) {
   if (alreadyPreviewed(watched, event)) return false;
   previewedEvent_ = event;
@@ -91,6 +183,8 @@ bool MainWindowWidget::previewKeyPress(QObject* watched, QKeyEvent* event) {
 bool MainWindowWidget::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress:
+      if ((insideThisWindow(watched) || insideSpeedDialog(watched)) && windowKeyPress(static_cast<QKeyEvent*>(event)))
+        return true;
       if (insideThisWindow(watched)) return previewKeyPress(watched, static_cast<QKeyEvent*>(event));
       break;
     case QEvent::KeyRelease:

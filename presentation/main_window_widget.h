@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QPointer>
 #include <memory>
 
@@ -23,6 +24,16 @@ class MainWindowWidget : public FormWidget, public MainWindowView {
   ~MainWindowWidget() override;
 
   MainWindow& window() const { return window_; }
+  // From now on the window fits the screen it is on: scaled down with its proportions kept wherever the
+  // screen's available area, less the window's frame, is smaller than the window. The programs ask for it; a
+  // window made without asking, as the tests make theirs, keeps its own size whatever screen the platform
+  // reports (Qt's offscreen platform reports a small one).
+  void fitToScreen();
+  // Full screen, the window scaled to fill the screen and centred on it; and back. The F11 key does it in
+  // any state of the program, and Esc leaves full screen, before the program sees either key.
+  void toggleFullScreen();
+  bool fullScreen() const { return fullScreen_; }
+
   // The speed dialog while it is open; none otherwise.
   SpeedDialogWidget* speedDialog() const { return speedDialog_; }
 
@@ -36,6 +47,8 @@ class MainWindowWidget : public FormWidget, public MainWindowView {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   bool insideThisWindow(const QObject* object) const;
@@ -43,12 +56,26 @@ class MainWindowWidget : public FormWidget, public MainWindowView {
   // left it unused.
   bool alreadyPreviewed(const QObject* watched, const QEvent* event) const;
   bool previewKeyPress(QObject* watched, QKeyEvent* event);
+  bool insideSpeedDialog(const QObject* object) const;
+  // The keys of the window itself (full screen), answered before the program's; whether the key was one.
+  bool windowKeyPress(QKeyEvent* event);
+  // The window's scale outside full screen: 1, or what fits the screen when it fits the screen.
+  void showWindowed();
+  void centreOnScreen();
+  void showAtWindowScale(double scale, QPoint origin);
 
   MainWindow& window_;
   FrameTimer frameTimer_;
   QPointer<SpeedDialogWidget> speedDialog_;
   const QEvent* previewedEvent_ = nullptr;
   QPointer<QObject> previewedReceiver_;
+  bool fitsScreen_ = false;
+  // Full screen as the user asked for it: without a window manager the platform's window state never says so.
+  bool fullScreen_ = false;
+  // Where the window was before full screen, and goes back to.
+  QPoint windowedPosition_;
+  // The frame the window was last fitted with; the window manager adds it after the window shows.
+  QMargins fittedFrame_;
 };
 
 }  // namespace gas

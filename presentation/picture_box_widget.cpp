@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "presentation/screen_fit.h"
+
 namespace gas {
 
 namespace {
@@ -31,37 +33,59 @@ PictureBoxWidget::PictureBoxWidget(std::unique_ptr<PictureBox> own, PictureBox& 
     : QWidget(parent), own_(std::move(own)), box_(shown) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   surface_.resize(box_.innerWidth(), box_.innerHeight(), devicePixelRatioF());
-  surface_.onChanged([this](const QRect& area) { update(area.translated(interior().topLeft())); });
+  surface_.onChanged([this](const QRect& area) { update(shownArea(area)); });
   box_.drawing().attach(&surface_);
 }
 
 PictureBoxWidget::~PictureBoxWidget() { box_.drawing().attach(nullptr); }
 
 QRect PictureBoxWidget::interior() const {
-  const int b = box_.border() == PictureBox::Border::Sunken ? kPictureBoxBorder : 0;
+  const int b = box_.border() == PictureBox::Border::Sunken ? scaledLength(kPictureBoxBorder, scale_) : 0;
   return QRect(b, b, std::max(0, width() - 2 * b), std::max(0, height() - 2 * b));
 }
 
+double PictureBoxWidget::density() const { return scale_ * devicePixelRatioF(); }
+
+void PictureBoxWidget::sizeSurface() {
+  if (scale_ == 1.0) {
+    surface_.resize(box_.innerWidth(), box_.innerHeight(), density());
+  } else {
+    // The interior's own device pixels, which the drawing at the scale fills to within a pixel.
+    surface_.resizeTo(interior().size() * devicePixelRatioF(), density());
+  }
+}
+
+QRect PictureBoxWidget::shownArea(const QRect& drawn) const {
+  if (scale_ == 1.0) return drawn.translated(interior().topLeft());
+  const QRect inner = interior();
+  const double kx = static_cast<double>(inner.width()) / std::max(1, box_.innerWidth());
+  const double ky = static_cast<double>(inner.height()) / std::max(1, box_.innerHeight());
+  return QRectF(inner.left() + drawn.left() * kx, inner.top() + drawn.top() * ky, drawn.width() * kx,
+                drawn.height() * ky)
+      .toAlignedRect()
+      .adjusted(-1, -1, 1, 1);
+}
+
 void PictureBoxWidget::place(const ControlRect& at) {
+  scale_ = 1.0;
   setGeometry(at.left, at.top, at.width, at.height);
   const QRect inner = interior();
-  surface_.resize(inner.width(), inner.height(), devicePixelRatioF());
   box_.setInnerSize(inner.width(), inner.height());
+  sizeSurface();
   update();
 }
 
-void PictureBoxWidget::showAt(const ControlRect& at) {
-  setGeometry(at.left, at.top, at.width, at.height);
-  const QRect inner = interior();
-  surface_.resize(inner.width(), inner.height(), devicePixelRatioF());
+void PictureBoxWidget::showAt(const QRect& placed, double scale) {
+  scale_ = scale;
+  setGeometry(placed);
+  sizeSurface();
   box_.drawing().replay(surface_);
   update();
 }
 
 void PictureBoxWidget::followDensity() {
-  const QRect inner = interior();
-  if (surface_.image().devicePixelRatio() == devicePixelRatioF() || inner.isEmpty()) return;
-  surface_.resize(inner.width(), inner.height(), devicePixelRatioF());
+  if (surface_.image().devicePixelRatio() == density() || interior().isEmpty()) return;
+  sizeSurface();
   box_.drawing().replay(surface_);
 }
 
@@ -76,23 +100,36 @@ bool PictureBoxWidget::event(QEvent* event) {
 void PictureBoxWidget::paintEvent(QPaintEvent*) {
   followDensity();
   QPainter p(this);
+  const QRect inner = interior();
   if (box_.border() == PictureBox::Border::Sunken) {
+    // Two lines, the outer one taking the odd pixel of a scaled border.
     const int w = width(), h = height();
-    p.fillRect(0, 0, w, 1, kFrameShadow);
-    p.fillRect(0, 0, 1, h, kFrameShadow);
-    p.fillRect(1, 1, w - 2, 1, kFrameDarkShadow);
-    p.fillRect(1, 1, 1, h - 2, kFrameDarkShadow);
-    p.fillRect(0, h - 1, w, 1, kFrameHighlight);
-    p.fillRect(w - 1, 0, 1, h, kFrameHighlight);
-    p.fillRect(1, h - 2, w - 2, 1, kFrameLight);
-    p.fillRect(w - 2, 1, 1, h - 2, kFrameLight);
+    const int o = (inner.left() + 1) / 2, i = inner.left() - o;
+    p.fillRect(0, 0, w, o, kFrameShadow);
+    p.fillRect(0, 0, o, h, kFrameShadow);
+    p.fillRect(o, o, w - 2 * o, i, kFrameDarkShadow);
+    p.fillRect(o, o, i, h - 2 * o, kFrameDarkShadow);
+    p.fillRect(0, h - o, w, o, kFrameHighlight);
+    p.fillRect(w - o, 0, o, h, kFrameHighlight);
+    p.fillRect(o, h - o - i, w - 2 * o, i, kFrameLight);
+    p.fillRect(w - o - i, o, i, h - 2 * o, kFrameLight);
   }
-  p.drawImage(interior().topLeft(), surface_.image());
+  if (scale_ == 1.0) {
+    p.drawImage(inner.topLeft(), surface_.image());
+  } else {
+    p.drawImage(QRectF(inner), surface_.image());
+  }
 }
 
 void PictureBoxWidget::mousePressEvent(QMouseEvent* event) {
   pressed_ = true;
-  const QPointF at = event->position() - QPointF(interior().topLeft());
+  // Back to the pixels of the box's drawing, which the interior shows at the scale.
+  const QRect inner = interior();
+  const QPointF shown = event->position() - QPointF(inner.topLeft());
+  const QPointF at = scale_ == 1.0 || inner.isEmpty()
+                        ? shown
+                        : QPointF(shown.x() * box_.innerWidth() / inner.width(),
+                                  shown.y() * box_.innerHeight() / inner.height());
   emit MouseDown(event->button(), event->modifiers(), box_.userX(at.x()), box_.userY(at.y()));
   emit pressedAt(at.x(), at.y());
 }

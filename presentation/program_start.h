@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QScreen>
 #include <functional>
 #include <memory>
 
@@ -59,9 +58,8 @@ int runProgram(int argc, char** argv) {
   QGuiApplication::setApplicationDisplayName(qtText(window.title()));
   MainWindowWidget widget(window);
   host.window = &widget;
-  if (window.centredOnScreen()) {
-    if (const QScreen* screen = widget.screen()) widget.move(screen->availableGeometry().center() - widget.rect().center());
-  }
+  // For the classroom: the window fits a small screen or projector, and F11 shows it full screen.
+  widget.fitToScreen();
   widget.show();
   window.load();
   return QApplication::exec();

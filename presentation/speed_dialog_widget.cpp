@@ -25,6 +25,12 @@ SpeedDialogWidget::SpeedDialogWidget(SpeedDialog& dialog, QWidget* parent)
   speedBar_->setFocus();
 }
 
+void SpeedDialogWidget::showAtScale(double scale) {
+  form_->showAtScale(scale);
+  form_->setFixedSize(form_->scaledClientSize());
+  setFixedSize(form_->scaledClientSize());
+}
+
 // Qt's horizontal scroll bar steps towards its maximum on the left arrow key; here the left arrow goes
 // towards "遅く" at the left end and the right arrow towards "速く".
 bool SpeedDialogWidget::eventFilter(QObject* watched, QEvent* event) {

@@ -18,6 +18,8 @@ class SpeedDialogWidget final : public QDialog {
   SpeedDialogWidget(SpeedDialog& dialog, QWidget* parent);
 
   FormWidget& form() const { return *form_; }
+  // The dialog at the main window's scale.
+  void showAtScale(double scale);
   QScrollBar* speedBar() const { return speedBar_; }
 
  protected:

@@ -19,10 +19,18 @@ class ClosestPairSweep {
   std::size_t pairsWithin(const GasState& gas, double radius, std::vector<std::pair<int, int>>& pairs);
 
  private:
+  // A centre in the sweep's order, with its x.
+  struct Placed {
+    double x;
+    int k;
+  };
+
   void sortByX(const GasState& gas);
 
-  std::vector<int> order_;
-  std::vector<double> xs_, ys_;  // pairsWithin: the positions in x order
+  std::vector<Placed> order_;
+  // pairsWithin: the positions and the centres in x order
+  std::vector<double> xs_, ys_;
+  std::vector<int> ks_;
 };
 
 }  // namespace gas

@@ -1,5 +1,8 @@
+#include <cmath>
+#include <optional>
 #include <set>
 
+#include "adiabatic/brisken_histogram.h"
 #include "tests/adiabatic/brisken_fixture.h"
 
 namespace brisken::testing {
@@ -32,7 +35,7 @@ TEST_F(BriskenHistograms, BeforeTheFirstPistonCommandDisplaysGoToTheStartPanel) 
   click(form->btnDsp);
   EXPECT_EQ(form->histogram().state(), State::Requested);
   frames(1);
-  EXPECT_EQ(form->histogram().storedPanel(), 1);
+  EXPECT_EQ(form->histogram().shownDistribution(), gas::Distribution::Initial);
   const std::set<State> seen = finishDisplay();
   EXPECT_FALSE(seen.count(State::SecondCurve));
   EXPECT_NE(gas::testing::imageOf(form->picH1.box()), before);
@@ -51,10 +54,10 @@ TEST_F(BriskenHistograms, TheFirstPressDrawsTheStartDistributionAndASecondPressD
   click(form->btnPause);
   EXPECT_FALSE(form->firstCommandPending());
   EXPECT_EQ(form->histogram().state(), State::Bars) << "counted and started at once";
-  EXPECT_EQ(form->histogram().storedPanel(), 1);
-  EXPECT_TRUE(form->histogram().shown());
+  EXPECT_EQ(form->histogram().shownDistribution(), gas::Distribution::Initial);
+  EXPECT_TRUE(form->histogram().started());
   finishDisplay();
-  EXPECT_EQ(form->histogram().storedPanel(), 1);
+  EXPECT_EQ(form->histogram().shownDistribution(), gas::Distribution::Initial);
   EXPECT_EQ(linesOf(form->picH2Text),
             std::vector<std::string>({std::string("現在の速度分布を"), std::string("ここに表示できます。")}));
   const QImage start = gas::testing::imageOf(form->picH1.box());
@@ -73,7 +76,7 @@ TEST_F(BriskenHistograms, AfterTheFirstPistonCommandDisplaysGoToTheCurrentPanelW
   const QImage before = gas::testing::imageOf(form->picH2.box());
   click(form->btnDsp);
   frames(1);
-  EXPECT_EQ(form->histogram().storedPanel(), 2);
+  EXPECT_EQ(form->histogram().shownDistribution(), gas::Distribution::Current);
   const std::set<State> seen = finishDisplay();
   EXPECT_TRUE(seen.count(State::SecondCurve)) << "the volume differs from the start";
   EXPECT_GT(form->histogram().meanSquareSpeed(), 1.5) << "the compressed gas is hotter";
@@ -109,12 +112,41 @@ TEST_F(BriskenHistograms, AQuickRequestAfterTheFirstCompressLeavesTheStartPanelW
   frames(3);
   click(form->btnPause);
   frames(4);
-  ASSERT_EQ(form->histogram().storedPanel(), 1);
+  ASSERT_EQ(form->histogram().shownDistribution(), gas::Distribution::Initial);
   click(form->btnDsp);
   finishDisplay();
   // The bars under the curve differ from one run to the next, and with them a few of its smoothed edge pixels.
   EXPECT_NEAR(gas::testing::countPixels(form->picH1, curve), undisturbed, undisturbed / 50);
-  EXPECT_EQ(form->histogram().storedPanel(), 2) << "the request is shown in the current panel";
+  EXPECT_EQ(form->histogram().shownDistribution(), gas::Distribution::Current) << "the request is shown in the current panel";
+}
+
+// The curve at the measured temperature follows only on the current distribution after a volume change, as
+// high as the start temperature's curve times v0 / sqrt(<v^2>), so that the two enclose the same area.
+TEST(BriskenTemperatureCurve, FollowsOnTheCurrentDistributionAfterAVolumeChangeWithTheSameArea) {
+  using gas::Distribution;
+  const struct {
+    const char* name;
+    Distribution shown;
+    bool volumeChanged;
+    double meanSquareSpeed;
+    bool drawn;
+  } cases[] = {
+      {"current distribution after a compression", Distribution::Current, true, 2.25, true},
+      {"current distribution after an expansion", Distribution::Current, true, 0.64, true},
+      {"current distribution with the piston at the top", Distribution::Current, false, 2.25, false},
+      {"start distribution after a volume change", Distribution::Initial, true, 2.25, false},
+      {"nothing counted", Distribution::Current, true, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const gas::HistogramFigures counted{.v0 = 1.2, .amplitude = 300, .meanSquareSpeed = c.meanSquareSpeed};
+    const std::optional<gas::HistogramGaussian> curve = temperatureCurve(c.shown, counted, c.volumeChanged);
+    ASSERT_EQ(curve.has_value(), c.drawn);
+    if (!curve) continue;
+    EXPECT_EQ(curve->meanSquare, c.meanSquareSpeed);
+    EXPECT_NEAR(curve->amplitude * std::sqrt(curve->meanSquare), counted.amplitude * counted.v0, 1e-9);
+    EXPECT_NE(curve->colour, kHistogram.curve.colour);
+  }
 }
 
 // A click on either histogram panel asks for a display, as btnDsp does, while btnDsp is shown.

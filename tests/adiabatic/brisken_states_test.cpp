@@ -209,7 +209,7 @@ TEST_F(BriskenWindowTest, RestartGoesBackToTheDemonstrationWithTheCountOfTheRun)
   EXPECT_EQ(form->lblPercent.caption(), "100 %");
   EXPECT_TRUE(form->lblMsg.caption().empty());
   EXPECT_TRUE(form->firstCommandPending());
-  EXPECT_FALSE(form->histogram().shown());
+  EXPECT_FALSE(form->histogram().started());
   EXPECT_EQ(form->histogram().state(), gas::HistogramPanel::State::Idle);
   EXPECT_TRUE(form->progressMessages().lines().empty());
   EXPECT_TRUE(form->btnStart.hasFocus());

@@ -93,20 +93,21 @@ TEST_F(CorvaleWindowTest, BoxIsFixedFromTheMoleculeBoxInterior) {
 TEST(CorvaleHistogramLabel, NamesTheInitialDistributionUntilTheFirstCollisionAndCountsCollisionsAfter) {
   const struct {
     const char* name;
-    int z;
+    gas::Distribution shown;
     std::int64_t collisions;
     int N;
     std::vector<std::string> expected;
   } cases[] = {
-      {"initial", 1, 0, 150, {"はじめの", " 速度分布"}},
-      {"still the initial one before the first collision", 2, 0, 150, {"はじめの", " 速度分布"}},
-      {"twelve", 2, 12 * 150, 150, {"平均衝突回数 ", "   12.0"}},
-      {"a half", 2, 75, 150, {"平均衝突回数 ", "   0.5"}},
-      {"rounded down to nothing", 2, 6, 150, {"平均衝突回数 ", "   0.0"}},
-      {"three among two hundred", 2, 3, 200, {"平均衝突回数 ", "   0.0"}},
-      {"rounded up", 2, 2 * 7 + 1, 2, {"平均衝突回数 ", "   7.5"}},
+      {"initial", gas::Distribution::Initial, 0, 150, {"はじめの", " 速度分布"}},
+      {"still the initial one before the first collision", gas::Distribution::Current, 0, 150,
+       {"はじめの", " 速度分布"}},
+      {"twelve", gas::Distribution::Current, 12 * 150, 150, {"平均衝突回数 ", "   12.0"}},
+      {"a half", gas::Distribution::Current, 75, 150, {"平均衝突回数 ", "   0.5"}},
+      {"rounded down to nothing", gas::Distribution::Current, 6, 150, {"平均衝突回数 ", "   0.0"}},
+      {"three among two hundred", gas::Distribution::Current, 3, 200, {"平均衝突回数 ", "   0.0"}},
+      {"rounded up", gas::Distribution::Current, 2 * 7 + 1, 2, {"平均衝突回数 ", "   7.5"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(histogramLabel(c.z, c.collisions, c.N), c.expected) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(histogramLabel(c.shown, c.collisions, c.N), c.expected) << c.name;
 }
 
 }  // namespace

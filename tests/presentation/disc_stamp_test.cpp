@@ -72,6 +72,23 @@ TEST(DrawDiscs, ErasingWithTheSameDiscRestoresTheBackground) {
   EXPECT_TRUE(image == blank);
 }
 
+// A window scaled down to fit a small screen, or up to fill one, draws its pictures at densities other than
+// the screen's, below one device pixel per pixel too: a molecule moving there must leave nothing behind.
+TEST(DrawDiscs, ErasingAMovingDiscLeavesNothingAtScaledDensities) {
+  for (const double density : {570.0 / 760, 738.0 / 760, 1080.0 / 760}) {
+    QImage image(QSize(kWidth, kHeight) * density, QImage::Format_RGB32);
+    image.setDevicePixelRatio(density);
+    image.fill(kBack);
+    const QImage blank = image.copy();
+    for (int step = 0; step < 40; ++step) {
+      const QPoint centre(5 + step, 10 + step / 2);
+      drawDiscs(image, {{centre, kFill, kOutline}}, kRadius);
+      drawDiscs(image, {{centre, kBack, kBack}}, kRadius);
+    }
+    EXPECT_TRUE(image == blank) << density;
+  }
+}
+
 // On a high-density screen the interior has two device pixels per logical pixel; the stamp must still
 // match what a painter draws there.
 TEST(DrawDiscs, MatchesThePainterOnADoubleDensityImage) {

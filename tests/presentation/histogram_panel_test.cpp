@@ -6,11 +6,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "adiabatic/brisken_histogram.h"
@@ -29,6 +31,10 @@ namespace gas {
 namespace {
 
 using State = HistogramPanel::State;
+constexpr Distribution kInitial = Distribution::Initial;
+constexpr Distribution kCurrent = Distribution::Current;
+
+std::string nameOf(Distribution shown) { return shown == kInitial ? "initial" : "current"; }
 
 constexpr Colour kBoxGrey{96, 96, 96};
 constexpr Colour kWhite{255, 255, 255};
@@ -36,17 +42,25 @@ constexpr Colour kLeftOver{0, 0, 0};  // what the panels show before a histogram
 
 QRgb rgb(Colour c) { return qRgb(c.r, c.g, c.b); }
 
-// A program's histogram: its variant, its panels as its window lays them out, its snapshot ring and the
-// speed scale of its starting velocities.
+// The second curve a program draws after the theoretical one, given whether the volume has changed.
+using SecondCurveRule = std::optional<HistogramGaussian> (*)(Distribution, const HistogramFigures&, bool);
+
+// A program's histogram: its look, its panels as its window lays them out (the initial distribution's first),
+// its snapshot ring, the speed scale of its starting velocities and its second curve, if any.
 struct ProgramHistogram {
-  const HistogramVariant* variant;
+  const HistogramLook* look;
   std::vector<ControlRect> panels;
   int snapshotSlots;
   double v0;
+  SecondCurveRule secondCurve;
 };
 
-ProgramHistogram corvale() { return {&corvale::kHistogram, {corvale::layout::picH}, 20, 1.2}; }
-ProgramHistogram brisken() { return {&brisken::kHistogram, {brisken::layout::picH1, brisken::layout::picH2}, 10, 1.0}; }
+ProgramHistogram corvale() { return {&corvale::kHistogram, {corvale::layout::picH}, 20, 1.2, nullptr}; }
+ProgramHistogram brisken() {
+  return {&brisken::kHistogram, {brisken::layout::picH1, brisken::layout::picH2}, 10, 1.0, &brisken::temperatureCurve};
+}
+
+const ComponentBars& corvaleBars() { return std::get<ComponentBars>(corvale::kHistogram.bars); }
 
 struct BinCount {
   int bin;
@@ -56,33 +70,39 @@ struct BinCount {
 // A display longer than any complete one has gone wrong.
 constexpr int kCallLimit = 1000;
 
-// A histogram on a program's panels, fed from a gas whose velocities the test sets, with hooks that
-// record when they are called.
+// A histogram on a program's panels, fed from a gas whose velocities the test sets, with label hooks that
+// record when they are called and a second-curve hook that answers as the program does, or as a test says.
 class HistogramRig {
  public:
   explicit HistogramRig(const ProgramHistogram& of, bool withHooks = true) : program(of), snapshots(of.snapshotSlots, 1) {
-    std::vector<PictureBox*> panels;
     for (const ControlRect& rect : program.panels) {
       auto box = std::make_unique<PictureBoxWidget>();
       box->place({0, 0, rect.width, rect.height});
       box->box().setBackColor(kLeftOver);
       box->box().Cls();
-      panels.push_back(&box->box());
       boxes_.push_back(std::move(box));
+    }
+    if (program.secondCurve) {
+      secondCurve = [this](Distribution shown, const HistogramFigures& counted) {
+        return program.secondCurve(shown, counted, volumeChanged);
+      };
     }
     HistogramHooks hooks;
     if (withHooks) {
-      hooks.labelLines = [this](int z) {
-        events.push_back("lines " + std::to_string(z));
+      hooks.labelLines = [this](Distribution shown) {
+        events.push_back("lines " + nameOf(shown));
         return labels;
       };
-      hooks.beforeLabels = [this](int z) { events.push_back("before labels " + std::to_string(z)); };
-      hooks.volumeChanged = [this] { return volumeChanged; };
+      hooks.beforeLabels = [this](Distribution shown) { events.push_back("before labels " + nameOf(shown)); };
+      hooks.secondCurve = [this](Distribution shown, const HistogramFigures& counted) {
+        return secondCurve ? secondCurve(shown, counted) : std::nullopt;
+      };
     }
-    panel = std::make_unique<HistogramPanel>(*program.variant, panels, kBoxGrey, hooks);
+    panel = std::make_unique<HistogramPanel>(*program.look, HistogramPanels{box(kInitial), box(kCurrent)}, kBoxGrey,
+                                             hooks);
   }
 
-  double w() const { return program.variant->binWidthPerV0 * program.v0; }
+  double w() const { return program.look->binWidthPerV0 * program.v0; }
   double v0() const { return program.v0; }
 
   // Molecule k gets (vx[k-1], vy[k-1]); slot 1 holds these velocities, as at loop preparation.
@@ -117,45 +137,43 @@ class HistogramRig {
 
   HistogramInput input() const { return {gas, snapshots, runCounter, program.v0}; }
 
-  void stepOnce(int z) { panel->step(z, input()); }
+  void stepOnce(Distribution shown) { panel->step(shown, input()); }
 
   // Steps while the display is in the state; returns the calls made.
-  int stepWhile(State s, int z) {
+  int stepWhile(State s, Distribution shown) {
     int calls = 0;
     while (panel->state() == s && calls < kCallLimit) {
-      stepOnce(z);
+      stepOnce(shown);
       ++calls;
     }
     return calls;
   }
 
-  int stepUntilIdle(int z) {
+  int stepUntilIdle(Distribution shown) {
     int calls = 0;
     while (panel->state() != State::Idle && calls < kCallLimit) {
-      stepOnce(z);
+      stepOnce(shown);
       ++calls;
     }
     return calls;
   }
 
-  void stepUntil(State s, int z) {
-    for (int calls = 0; panel->state() != s && calls < kCallLimit; ++calls) stepOnce(z);
+  void stepUntil(State s, Distribution shown) {
+    for (int calls = 0; panel->state() != s && calls < kCallLimit; ++calls) stepOnce(shown);
     ASSERT_EQ(panel->state(), s);
   }
 
-  // A whole display on panel z; returns the calls it took.
-  int display(int z) {
+  // A whole display of the distribution; returns the calls it took.
+  int display(Distribution shown) {
     panel->request();
-    return stepUntilIdle(z);
+    return stepUntilIdle(shown);
   }
 
-  // The panel a display with z goes to: Corvale has only one.
-  PictureBoxWidget& widget(int z) {
-    return *boxes_[static_cast<std::size_t>(std::min(z, static_cast<int>(boxes_.size())) - 1)];
-  }
-  PictureBox& box(int z) { return widget(z).box(); }
-  QImage image(int z) { return widget(z).image().copy(); }
-  QRgb pixel(int z, int x, int y) { return widget(z).image().pixel(x, y); }
+  // The panel the distribution is drawn in: Corvale has only one.
+  PictureBoxWidget& widget(Distribution shown) { return *boxes_[shown == kInitial ? 0 : boxes_.size() - 1]; }
+  PictureBox& box(Distribution shown) { return widget(shown).box(); }
+  QImage image(Distribution shown) { return widget(shown).image().copy(); }
+  QRgb pixel(Distribution shown, int x, int y) { return widget(shown).image().pixel(x, y); }
 
   const ProgramHistogram program;
   GasState gas;
@@ -163,6 +181,8 @@ class HistogramRig {
   std::int64_t runCounter = 0;
   std::vector<std::string> labels;
   bool volumeChanged = false;
+  // The second curve the panel's hook answers with; the program's, unless a test sets its own.
+  std::function<std::optional<HistogramGaussian>(Distribution, const HistogramFigures&)> secondCurve;
   std::vector<std::string> events;
   std::unique_ptr<HistogramPanel> panel;
 
@@ -251,7 +271,7 @@ TEST(HistogramCounting, SnapshotsInUseVerticalScaleAndCurveAmplitude) {
     moveAllAlike(rig, c.n);
     rig.storeSnapshots(c.snapshotsTaken, c.molecule1AtRest);
     rig.runCounter = c.runCounter;
-    rig.display(1);
+    rig.display(kInitial);
     EXPECT_EQ(rig.panel->snapshotsCounted(), c.K);
     EXPECT_EQ(rig.panel->cmax(), c.cmax);
     EXPECT_NEAR(rig.panel->amplitude(), c.A, 0.01);
@@ -282,7 +302,7 @@ TEST(HistogramCounting, ComponentsGoToTheNearestBinTiesToEvenAndBeyondTheTablesN
     HistogramRig rig(program);
     ASSERT_EQ(rig.w(), 1.0);
     rig.setVelocities({c.v}, {c.v});
-    rig.display(2);
+    rig.display(kCurrent);
     if (c.bin) {
       EXPECT_EQ(rig.panel->xCount(*c.bin), 1);
       EXPECT_EQ(rig.panel->yCount(*c.bin), 1);
@@ -298,13 +318,13 @@ TEST(HistogramCounting, ComponentsGoToTheNearestBinTiesToEvenAndBeyondTheTablesN
 // columns 6k + 109 .. 6k + 114; a display stacks a bin's x components on its y components.
 TEST(CorvaleHistogram, BinsAreSixPixelsWideAboutColumn112AndStackXOnY) {
   HistogramRig rig(corvale());
-  ASSERT_EQ(rig.box(1).innerWidth(), 225);
-  const int H = rig.box(1).innerHeight();
+  ASSERT_EQ(rig.box(kCurrent).innerWidth(), 225);
+  const int H = rig.box(kCurrent).innerHeight();
   const std::vector<int> bins = {-18, -11, -3, 1, 8, 17};  // no two side by side
   std::vector<BinCount> each;
   for (int k : bins) each.push_back({k, 25});
   rig.setVelocities(rig.inBins(each), rig.inBins(each));
-  rig.display(2);
+  rig.display(kCurrent);
   ASSERT_EQ(rig.panel->cmax(), 156);
   const double P = static_cast<double>(H) / rig.panel->cmax();
   const int inYPart = nearest(H - 10 * P);  // 25 y components under 25 x components
@@ -313,11 +333,11 @@ TEST(CorvaleHistogram, BinsAreSixPixelsWideAboutColumn112AndStackXOnY) {
   for (int k : bins) {
     SCOPED_TRACE(k);
     for (int x : {6 * k + 109, 6 * k + 114}) {
-      EXPECT_EQ(rig.pixel(1, x, inYPart), rgb(corvale::kHistogram.yBar)) << x;
-      EXPECT_EQ(rig.pixel(1, x, inXPart), rgb(corvale::kHistogram.xBar)) << x;
-      EXPECT_EQ(rig.pixel(1, x, aboveBar), rgb(kBoxGrey)) << x;
+      EXPECT_EQ(rig.pixel(kCurrent, x, inYPart), rgb(corvaleBars().y)) << x;
+      EXPECT_EQ(rig.pixel(kCurrent, x, inXPart), rgb(corvaleBars().x)) << x;
+      EXPECT_EQ(rig.pixel(kCurrent, x, aboveBar), rgb(kBoxGrey)) << x;
     }
-    for (int x : {6 * k + 108, 6 * k + 115}) EXPECT_EQ(rig.pixel(1, x, inXPart), rgb(kBoxGrey)) << x;
+    for (int x : {6 * k + 108, 6 * k + 115}) EXPECT_EQ(rig.pixel(kCurrent, x, inXPart), rgb(kBoxGrey)) << x;
   }
 }
 
@@ -327,13 +347,13 @@ TEST(CorvaleHistogram, ADisplayDrawsBinsMinus19To19AsFarAsThePanelReaches) {
   HistogramRig rig(corvale());
   const std::vector<BinCount> edges = {{-19, 40}, {19, 40}, {0, 70}};
   rig.setVelocities(rig.inBins(edges), rig.inBins(edges));
-  rig.display(2);
-  const int row = rig.box(1).innerHeight() - 60;  // in the y part of both bars
-  EXPECT_EQ(rig.pixel(1, 0, row), rgb(corvale::kHistogram.yBar));
-  EXPECT_EQ(rig.pixel(1, 1, row), rgb(kBoxGrey));
-  EXPECT_EQ(rig.pixel(1, 223, row), rgb(corvale::kHistogram.yBar));
-  EXPECT_EQ(rig.pixel(1, 224, row), rgb(corvale::kHistogram.yBar));
-  EXPECT_EQ(rig.pixel(1, 222, row), rgb(kBoxGrey));
+  rig.display(kCurrent);
+  const int row = rig.box(kCurrent).innerHeight() - 60;  // in the y part of both bars
+  EXPECT_EQ(rig.pixel(kCurrent, 0, row), rgb(corvaleBars().y));
+  EXPECT_EQ(rig.pixel(kCurrent, 1, row), rgb(kBoxGrey));
+  EXPECT_EQ(rig.pixel(kCurrent, 223, row), rgb(corvaleBars().y));
+  EXPECT_EQ(rig.pixel(kCurrent, 224, row), rgb(corvaleBars().y));
+  EXPECT_EQ(rig.pixel(kCurrent, 222, row), rgb(kBoxGrey));
 }
 
 // At the start of a run every molecule moves right with speed v0: N counts in bin round(v0 / w) = 8 in the
@@ -342,27 +362,27 @@ TEST(CorvaleHistogram, TheInitialPictureIsDrawnWholeInOneCall) {
   HistogramRig rig(corvale());
   rig.setVelocities(std::vector<double>(150, rig.v0()), std::vector<double>(150, 0.0));
   rig.panel->request();
-  rig.panel->drawInitialAtOnce(rig.input());
+  rig.panel->drawInitialAtOnce(rig.input(), corvale::kInitialCurveDot);
   EXPECT_EQ(rig.panel->state(), State::Requested) << "the display state is left alone";
   EXPECT_EQ(rig.panel->cmax(), 156);
   EXPECT_EQ(rig.panel->xCount(8), 150);
   EXPECT_EQ(rig.panel->yCount(0), 150);
 
-  const int H = rig.box(1).innerHeight();
+  const int H = rig.box(kInitial).innerHeight();
   const int top = nearest(H - 150.0 * H / 156);
   EXPECT_NEAR(top, 0.04 * H, 1);
-  for (const auto& [bin, colour] : {std::pair{8, corvale::kHistogram.xBar}, std::pair{0, corvale::kHistogram.yBar}}) {
+  for (const auto& [bin, colour] : {std::pair{8, corvaleBars().x}, std::pair{0, corvaleBars().y}}) {
     SCOPED_TRACE(bin);
     for (int x : {6 * bin + 109, 6 * bin + 114}) {
-      EXPECT_EQ(rig.pixel(1, x, top + 1), rgb(colour)) << x;
-      EXPECT_EQ(rig.pixel(1, x, H / 2 + 40), rgb(colour)) << x;
-      EXPECT_EQ(rig.pixel(1, x, top - 2), rgb(kBoxGrey)) << x;
+      EXPECT_EQ(rig.pixel(kInitial, x, top + 1), rgb(colour)) << x;
+      EXPECT_EQ(rig.pixel(kInitial, x, H / 2 + 40), rgb(colour)) << x;
+      EXPECT_EQ(rig.pixel(kInitial, x, top - 2), rgb(kBoxGrey)) << x;
     }
-    EXPECT_EQ(rig.pixel(1, 6 * bin + 108, H / 2 + 40), rgb(kBoxGrey));
-    EXPECT_EQ(rig.pixel(1, 6 * bin + 115, H / 2 + 40), rgb(kBoxGrey));
+    EXPECT_EQ(rig.pixel(kInitial, 6 * bin + 108, H / 2 + 40), rgb(kBoxGrey));
+    EXPECT_EQ(rig.pixel(kInitial, 6 * bin + 115, H / 2 + 40), rgb(kBoxGrey));
   }
   // The mark at v = 0 stands on the bottom edge over the y bar.
-  EXPECT_EQ(rig.pixel(1, 112, H - 3), rgb(corvale::kHistogram.tick));
+  EXPECT_EQ(rig.pixel(kInitial, 112, H - 3), rgb(*corvale::kHistogram.centreTick));
 }
 
 // In bin 3, 40 x and 60 y components: a display stacks the x part on the y part up to 100 counts; the
@@ -373,24 +393,24 @@ TEST(CorvaleHistogram, BarArrangement) {
     bool atOnce;
     Colour at30, at80, at105;  // the colour 30, 80 and 105 counts above the bottom edge
   } cases[] = {
-      {"a display stacks x on y", false, corvale::kHistogram.yBar, corvale::kHistogram.xBar, kBoxGrey},
-      {"the initial picture draws y over x", true, corvale::kHistogram.yBar, kBoxGrey, kBoxGrey},
+      {"a display stacks x on y", false, corvaleBars().y, corvaleBars().x, kBoxGrey},
+      {"the initial picture draws y over x", true, corvaleBars().y, kBoxGrey, kBoxGrey},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     HistogramRig rig(corvale());
     rig.setVelocities(rig.inBins({{3, 40}, {-6, 110}}), rig.inBins({{3, 60}, {10, 90}}));
     if (c.atOnce) {
-      rig.panel->drawInitialAtOnce(rig.input());
+      rig.panel->drawInitialAtOnce(rig.input(), corvale::kInitialCurveDot);
     } else {
-      rig.display(2);
+      rig.display(kCurrent);
     }
-    const int H = rig.box(1).innerHeight();
+    const int H = rig.box(kCurrent).innerHeight();
     const double P = static_cast<double>(H) / rig.panel->cmax();
     const int column = 6 * 3 + 111;
-    EXPECT_EQ(rig.pixel(1, column, nearest(H - 30 * P)), rgb(c.at30));
-    EXPECT_EQ(rig.pixel(1, column, nearest(H - 80 * P)), rgb(c.at80));
-    EXPECT_EQ(rig.pixel(1, column, nearest(H - 105 * P)), rgb(c.at105));
+    EXPECT_EQ(rig.pixel(kCurrent, column, nearest(H - 30 * P)), rgb(c.at30));
+    EXPECT_EQ(rig.pixel(kCurrent, column, nearest(H - 80 * P)), rgb(c.at80));
+    EXPECT_EQ(rig.pixel(kCurrent, column, nearest(H - 105 * P)), rgb(c.at105));
   }
 }
 
@@ -401,15 +421,15 @@ TEST(BriskenHistogram, ADisplayOutlinesBinsMinus20To20) {
   const std::vector<BinCount> x = {{-20, 30}, {20, 30}, {0, 30}, {-10, 30}, {10, 30}};
   const std::vector<BinCount> y = {{-15, 30}, {15, 30}, {-5, 30}, {5, 30}, {-2, 30}};
   rig.setVelocities(rig.inBins(x), rig.inBins(y));
-  rig.display(1);
+  rig.display(kInitial);
   ASSERT_EQ(rig.panel->cmax(), 45);
-  const int W = rig.box(1).innerWidth();
-  const int H = rig.box(1).innerHeight();
+  const int W = rig.box(kInitial).innerWidth();
+  const int H = rig.box(kInitial).innerHeight();
   const int row = H - H / 3;  // half way up the bars of 30 counts
-  const QRgb green = rgb(brisken::kHistogram.allBar);
+  const QRgb green = rgb(std::get<OutlinedBars>(brisken::kHistogram.bars).all);
   const auto greenIn = [&](double fromBin, double toBin) {
     for (int px = nearest((fromBin + 20) * W / 40); px <= nearest((toBin + 20) * W / 40); ++px) {
-      if (px >= 0 && px < W && rig.pixel(1, px, row) == green) return true;
+      if (px >= 0 && px < W && rig.pixel(kInitial, px, row) == green) return true;
     }
     return false;
   };
@@ -428,11 +448,11 @@ TEST(HistogramCurve, PeaksAtTheCentreAtTheExpectedCountOfBinZero) {
   const struct {
     const char* name;
     ProgramHistogram program;
-    int z;
+    Distribution shown;
     double peakPixels;
-  } cases[] = {{"Corvale", corvale(), 2, 61.96},
-               {"Brisken, start distribution", brisken(), 1, 161.74},
-               {"Brisken, current distribution", brisken(), 2, 161.74}};
+  } cases[] = {{"Corvale", corvale(), kCurrent, 61.96},
+               {"Brisken, start distribution", brisken(), kInitial, 161.74},
+               {"Brisken, current distribution", brisken(), kCurrent, 161.74}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     HistogramRig rig(c.program);
@@ -440,13 +460,13 @@ TEST(HistogramCurve, PeaksAtTheCentreAtTheExpectedCountOfBinZero) {
     rig.storeSnapshots(c.program.snapshotSlots);
     rig.runCounter = 1;
     rig.panel->request();
-    rig.stepUntil(State::Curve, c.z);
-    const QImage beforeCurve = rig.image(c.z);
-    rig.stepUntilIdle(c.z);
-    const std::vector<QPoint> curve = drawnBetween(beforeCurve, rig.image(c.z));
+    rig.stepUntil(State::Curve, c.shown);
+    const QImage beforeCurve = rig.image(c.shown);
+    rig.stepUntilIdle(c.shown);
+    const std::vector<QPoint> curve = drawnBetween(beforeCurve, rig.image(c.shown));
     ASSERT_FALSE(curve.empty());
-    const int W = rig.box(c.z).innerWidth();
-    const int H = rig.box(c.z).innerHeight();
+    const int W = rig.box(c.shown).innerWidth();
+    const int H = rig.box(c.shown).innerHeight();
     EXPECT_NEAR(topRow(curve), H - c.peakPixels, 2);
     double columns = 0;
     int onTop = 0;
@@ -456,7 +476,7 @@ TEST(HistogramCurve, PeaksAtTheCentreAtTheExpectedCountOfBinZero) {
       ++onTop;
     }
     EXPECT_NEAR(columns / onTop, W / 2.0, 2);
-    EXPECT_TRUE(anyIn(rig.widget(c.z).image(), curve, c.program.variant->curve));
+    EXPECT_TRUE(anyIn(rig.widget(c.shown).image(), curve, c.program.look->curve.colour));
   }
 }
 
@@ -465,13 +485,13 @@ TEST(HistogramCurve, PeaksAtTheCentreAtTheExpectedCountOfBinZero) {
 TEST(BriskenHistogram, TheSecondCurveFollowsOnlyOnTheCurrentDistributionAfterAVolumeChange) {
   const struct {
     const char* name;
-    int z;
+    Distribution shown;
     bool volumeChanged;
     bool secondCurve;
   } cases[] = {
-      {"current distribution after a volume change", 2, true, true},
-      {"current distribution with the piston at the top", 2, false, false},
-      {"start distribution after a volume change", 1, true, false},
+      {"current distribution after a volume change", kCurrent, true, true},
+      {"current distribution with the piston at the top", kCurrent, false, false},
+      {"start distribution after a volume change", kInitial, true, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -479,14 +499,14 @@ TEST(BriskenHistogram, TheSecondCurveFollowsOnlyOnTheCurrentDistributionAfterAVo
     rig.setVelocities(std::vector<double>(150, rig.v0()), std::vector<double>(150, rig.v0()));
     rig.volumeChanged = c.volumeChanged;
     rig.panel->request();
-    rig.stepUntil(State::Curve, c.z);
-    const QImage beforeCurves = rig.image(c.z);
-    EXPECT_EQ(rig.stepWhile(State::Curve, c.z), 200);
-    const QImage afterFirst = rig.image(c.z);
+    rig.stepUntil(State::Curve, c.shown);
+    const QImage beforeCurves = rig.image(c.shown);
+    EXPECT_EQ(rig.stepWhile(State::Curve, c.shown), 200);
+    const QImage afterFirst = rig.image(c.shown);
     EXPECT_EQ(rig.panel->state(), c.secondCurve ? State::SecondCurve : State::Idle);
-    EXPECT_EQ(rig.stepWhile(State::SecondCurve, c.z), c.secondCurve ? 200 : 0);
+    EXPECT_EQ(rig.stepWhile(State::SecondCurve, c.shown), c.secondCurve ? 200 : 0);
     const std::vector<QPoint> first = drawnBetween(beforeCurves, afterFirst);
-    const std::vector<QPoint> second = drawnBetween(afterFirst, rig.image(c.z));
+    const std::vector<QPoint> second = drawnBetween(afterFirst, rig.image(c.shown));
     ASSERT_FALSE(first.empty());
     if (!c.secondCurve) {
       EXPECT_TRUE(second.empty());
@@ -494,11 +514,11 @@ TEST(BriskenHistogram, TheSecondCurveFollowsOnlyOnTheCurrentDistributionAfterAVo
     }
     ASSERT_FALSE(second.empty());
     EXPECT_NEAR(rig.panel->meanSquareSpeed(), 2.0, 1e-12);
-    const int H = rig.box(c.z).innerHeight();
+    const int H = rig.box(c.shown).innerHeight();
     const double firstPeak = H - topRow(first);
     const double secondPeak = H - topRow(second);
     EXPECT_NEAR(secondPeak / firstPeak, 1 / std::sqrt(2.0), 0.03) << "lower";
-    const int W = rig.box(c.z).innerWidth();
+    const int W = rig.box(c.shown).innerWidth();
     for (int bin : {-10, 10}) {  // far out on the tails the wider curve stands higher
       const int column = nearest((bin + 20) * W / 40.0);
       const auto firstTop = topRowInColumn(first, column);
@@ -506,7 +526,60 @@ TEST(BriskenHistogram, TheSecondCurveFollowsOnlyOnTheCurrentDistributionAfterAVo
       ASSERT_TRUE(firstTop && secondTop) << bin;
       EXPECT_LT(*secondTop, *firstTop - 5) << bin;
     }
-    EXPECT_TRUE(anyIn(rig.widget(c.z).image(), second, brisken::kHistogram.secondCurveColour));
+    EXPECT_TRUE(anyIn(rig.widget(c.shown).image(), second, brisken::kTemperatureCurveColour));
+  }
+}
+
+// When the theoretical curve's last segment is drawn, the panel asks the program's hook, once, for a second
+// curve, with the display's distribution and the figures of its counting; the curve it answers with follows
+// over as many steps, in its colour and at its height; without an answer the display ends.
+TEST(HistogramDisplay, AsksTheProgramForASecondCurveWhenTheFirstIsDrawn) {
+  constexpr Colour kOrange{255, 128, 0};
+  const struct {
+    const char* name;
+    ProgramHistogram program;
+    Distribution shown;
+    bool answered;
+    int curveSteps;
+  } cases[] = {
+      {"Corvale's current distribution, answered", corvale(), kCurrent, true, 160},
+      {"Brisken's start distribution, answered", brisken(), kInitial, true, 200},
+      {"Brisken's current distribution, not answered", brisken(), kCurrent, false, 200},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    HistogramRig rig(c.program);
+    moveAllAlike(rig, 150);
+    std::vector<std::pair<Distribution, HistogramFigures>> asked;
+    rig.secondCurve = [&](Distribution shown, const HistogramFigures& counted) -> std::optional<HistogramGaussian> {
+      asked.emplace_back(shown, counted);
+      if (!c.answered) return std::nullopt;
+      return HistogramGaussian{.amplitude = counted.amplitude / 2,
+                               .meanSquare = counted.meanSquareSpeed,
+                               .colour = kOrange,
+                               .dot = kOrange};
+    };
+    rig.panel->request();
+    rig.stepUntil(State::Curve, c.shown);
+    const QImage beforeFirst = rig.image(c.shown);
+    for (int s = 1; s < c.curveSteps; ++s) rig.stepOnce(c.shown);
+    EXPECT_TRUE(asked.empty()) << "not before the first curve's last segment";
+    rig.stepOnce(c.shown);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].first, c.shown);
+    EXPECT_EQ(asked[0].second.v0, rig.v0());
+    EXPECT_EQ(asked[0].second.amplitude, rig.panel->amplitude());
+    EXPECT_EQ(asked[0].second.meanSquareSpeed, rig.panel->meanSquareSpeed());
+    const QImage afterFirst = rig.image(c.shown);
+    EXPECT_EQ(rig.stepWhile(State::SecondCurve, c.shown), c.answered ? c.curveSteps : 0);
+    EXPECT_EQ(rig.panel->state(), State::Idle);
+    EXPECT_EQ(asked.size(), 1u) << "once a display";
+    const std::vector<QPoint> second = drawnBetween(afterFirst, rig.image(c.shown));
+    EXPECT_EQ(anyIn(rig.image(c.shown), second, kOrange), c.answered);
+    if (!c.answered) continue;
+    const int H = rig.box(c.shown).innerHeight();
+    const double firstPeak = H - topRow(drawnBetween(beforeFirst, afterFirst));
+    EXPECT_NEAR(H - topRow(second), firstPeak / 2, 2) << "half as high";
   }
 }
 
@@ -515,30 +588,30 @@ TEST(HistogramDisplay, TakesOneCallPerBarAndCurveSegment) {
     const char* name;
     ProgramHistogram program;
     bool withHooks;
-    int z;
+    Distribution shown;
     bool volumeChanged;
     int calls;
   } cases[] = {
-      {"Corvale: 1 + 40 + 1 + 160", corvale(), true, 2, false, 202},
-      {"Brisken, start distribution: 1 + 41 + 1 + 200", brisken(), true, 1, true, 243},
-      {"Brisken, current distribution, piston at the top", brisken(), true, 2, false, 243},
-      {"Brisken, current distribution after a volume change: + 200", brisken(), true, 2, true, 443},
-      {"Brisken without hooks", brisken(), false, 2, true, 243},
-      {"Corvale without hooks", corvale(), false, 2, false, 202},
+      {"Corvale: 1 + 40 + 1 + 160", corvale(), true, kCurrent, false, 202},
+      {"Brisken, start distribution: 1 + 41 + 1 + 200", brisken(), true, kInitial, true, 243},
+      {"Brisken, current distribution, piston at the top", brisken(), true, kCurrent, false, 243},
+      {"Brisken, current distribution after a volume change: + 200", brisken(), true, kCurrent, true, 443},
+      {"Brisken without hooks", brisken(), false, kCurrent, true, 243},
+      {"Corvale without hooks", corvale(), false, kCurrent, false, 202},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     HistogramRig rig(c.program, c.withHooks);
     moveAllAlike(rig, 150);
     rig.volumeChanged = c.volumeChanged;
-    EXPECT_FALSE(rig.panel->shown());
-    rig.stepOnce(c.z);
+    EXPECT_FALSE(rig.panel->started());
+    rig.stepOnce(c.shown);
     EXPECT_EQ(rig.panel->state(), State::Idle) << "nothing happens before a request";
-    EXPECT_EQ(rig.display(c.z), c.calls);
-    EXPECT_TRUE(rig.panel->shown());
-    EXPECT_EQ(rig.panel->storedPanel(), c.z);
+    EXPECT_EQ(rig.display(c.shown), c.calls);
+    EXPECT_TRUE(rig.panel->started());
+    EXPECT_EQ(rig.panel->shownDistribution(), c.shown);
     rig.panel->reset();
-    EXPECT_FALSE(rig.panel->shown());
+    EXPECT_FALSE(rig.panel->started());
   }
 }
 
@@ -548,16 +621,17 @@ TEST(HistogramDisplay, ARequestDuringADisplayRestartsItAtCounting) {
   const struct {
     const char* name;
     ProgramHistogram program;
-    int z;
+    Distribution shown;
     State interrupted;
-    int restartZ;
+    Distribution restartShown;
     int calls;
   } cases[] = {
-      {"Corvale while drawing bars", corvale(), 2, State::Bars, 2, 202},
-      {"Corvale with the labels due", corvale(), 2, State::LabelsDue, 2, 202},
-      {"Corvale while drawing the curve", corvale(), 2, State::Curve, 2, 202},
-      {"Brisken during the second curve, restarted on the other panel", brisken(), 2, State::SecondCurve, 1, 243},
-      {"Brisken during the second curve", brisken(), 2, State::SecondCurve, 2, 443},
+      {"Corvale while drawing bars", corvale(), kCurrent, State::Bars, kCurrent, 202},
+      {"Corvale with the labels due", corvale(), kCurrent, State::LabelsDue, kCurrent, 202},
+      {"Corvale while drawing the curve", corvale(), kCurrent, State::Curve, kCurrent, 202},
+      {"Brisken during the second curve, restarted on the other panel", brisken(), kCurrent, State::SecondCurve,
+       kInitial, 243},
+      {"Brisken during the second curve", brisken(), kCurrent, State::SecondCurve, kCurrent, 443},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -567,18 +641,18 @@ TEST(HistogramDisplay, ARequestDuringADisplayRestartsItAtCounting) {
       r->setVelocities(r->inBins({{-3, 50}, {2, 100}}), r->inBins({{0, 75}, {5, 75}}));
       r->volumeChanged = true;
     }
-    uninterrupted.display(c.restartZ);
+    uninterrupted.display(c.restartShown);
 
     rig.panel->request();
-    rig.stepUntil(c.interrupted, c.z);
-    rig.stepOnce(c.z);
+    rig.stepUntil(c.interrupted, c.shown);
+    rig.stepOnce(c.shown);
     rig.panel->request();
-    rig.stepOnce(c.restartZ);
+    rig.stepOnce(c.restartShown);
     EXPECT_EQ(rig.panel->state(), State::Bars);
-    EXPECT_EQ(rig.panel->storedPanel(), c.restartZ);
-    EXPECT_EQ(surface_probe::inkedPixels(rig.widget(c.restartZ).image(), qtColour(kBoxGrey)), 0);
-    EXPECT_EQ(1 + rig.stepUntilIdle(c.restartZ), c.calls);
-    EXPECT_TRUE(rig.image(c.restartZ) == uninterrupted.image(c.restartZ));
+    EXPECT_EQ(rig.panel->shownDistribution(), c.restartShown);
+    EXPECT_EQ(surface_probe::inkedPixels(rig.widget(c.restartShown).image(), qtColour(kBoxGrey)), 0);
+    EXPECT_EQ(1 + rig.stepUntilIdle(c.restartShown), c.calls);
+    EXPECT_TRUE(rig.image(c.restartShown) == uninterrupted.image(c.restartShown));
   }
 }
 
@@ -589,15 +663,15 @@ TEST(HistogramLabels, PrintsTheProgramsLinesAtTheAnchor) {
     const char* name;
     ProgramHistogram program;
     bool atOnce;
-    int z;
+    Distribution shown;
     std::vector<std::string> lines;
     double anchorX, anchorY;  // shares of the interior
   } cases[] = {
-      {"Corvale's initial picture", corvale(), true, 1, {"はじめの", " 速度分布"}, 0.1, 0.5},
-      {"Corvale's display after collisions", corvale(), false, 2, {"平均衝突回数 ", "   12.0"}, 0.1, 0.5},
-      {"Corvale's display before any collision", corvale(), false, 2, {}, 0.1, 0.5},
-      {"Brisken's start distribution", brisken(), false, 1, {"はじめの", " 速度分布"}, 0.65, 0.2},
-      {"Brisken's current distribution", brisken(), false, 2, {"現在の", " 速度分布"}, 0.65, 0.2},
+      {"Corvale's initial picture", corvale(), true, kInitial, {"はじめの", " 速度分布"}, 0.1, 0.5},
+      {"Corvale's display after collisions", corvale(), false, kCurrent, {"平均衝突回数 ", "   12.0"}, 0.1, 0.5},
+      {"Corvale's display before any collision", corvale(), false, kCurrent, {}, 0.1, 0.5},
+      {"Brisken's start distribution", brisken(), false, kInitial, {"はじめの", " 速度分布"}, 0.65, 0.2},
+      {"Brisken's current distribution", brisken(), false, kCurrent, {"現在の", " 速度分布"}, 0.65, 0.2},
   };
   PictureBoxWidget ruler;
   ruler.place({0, 0, 100, 100});
@@ -609,15 +683,14 @@ TEST(HistogramLabels, PrintsTheProgramsLinesAtTheAnchor) {
     moveAllAlike(rig, 150);
     rig.labels = c.lines;
     if (c.atOnce) {
-      rig.panel->drawInitialAtOnce(rig.input());
+      rig.panel->drawInitialAtOnce(rig.input(), corvale::kInitialCurveDot);
     } else {
-      rig.display(c.z);
+      rig.display(c.shown);
     }
-    const std::vector<std::string> expectedEvents = {"before labels " + std::to_string(c.z),
-                                                     "lines " + std::to_string(c.z)};
+    const std::vector<std::string> expectedEvents = {"before labels " + nameOf(c.shown), "lines " + nameOf(c.shown)};
     EXPECT_EQ(rig.events, expectedEvents);
 
-    const QImage& image = rig.widget(c.z).image();
+    const QImage& image = rig.widget(c.shown).image();
     const std::vector<QPoint> white = pixelsIn(image, kWhite);
     if (c.lines.empty()) {
       EXPECT_TRUE(white.empty());

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "tools/closest_pair.h"
 #include "tools/closest_watch.h"
@@ -59,6 +61,36 @@ INSTANTIATE_TEST_SUITE_P(Scatters, ClosestPair,
                          ::testing::Values(Scatter{"Five", 5, 40}, Scatter{"Fifty", 50, 40},
                                            Scatter{"TwoHundred", 200, 40}, Scatter{"NarrowColumn", 60, 0.01}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every pair nearer than the radius, each once, whatever the number of molecules (the wide lanes and the
+// remainder alike) and however many share nearly the same x.
+TEST_P(ClosestPair, ListsEveryPairWithinTheRadiusOnce) {
+  const Scatter& c = GetParam();
+  GasState gas;
+  gas.N = c.n;
+  RandomSource random(static_cast<std::uint64_t>(c.n) + 5);
+  for (int k = 1; k <= c.n; ++k) {
+    gas.x[k] = random.uniform() * c.width;
+    gas.y[k] = random.uniform() * 30;
+  }
+  constexpr double kRadius = 2.25;
+  std::vector<std::pair<int, int>> expected;
+  for (int i = 1; i <= gas.N; ++i) {
+    for (int j = i + 1; j <= gas.N; ++j) {
+      const double dx = gas.x[i] - gas.x[j];
+      const double dy = gas.y[i] - gas.y[j];
+      if (dx * dx + dy * dy < kRadius * kRadius) expected.emplace_back(i, j);
+    }
+  }
+  std::vector<std::pair<int, int>> pairs;
+  const std::size_t count = ClosestPairSweep().pairsWithin(gas, kRadius, pairs);
+  pairs.resize(count);
+  for (auto& [i, j] : pairs) {
+    if (j < i) std::swap(i, j);
+  }
+  std::sort(pairs.begin(), pairs.end());
+  EXPECT_EQ(pairs, expected);
+}
 
 TEST(ClosestPair, CentresOnOneVerticalLine) {
   GasState gas;
@@ -138,6 +170,22 @@ TEST_P(WallExcursion, IsTheDistanceBeyondTheNearestWallOrZeroInside) {
   gas.x[2] = c.x;
   gas.y[2] = c.y;
   EXPECT_DOUBLE_EQ(maxWallExcursion(gas), c.excursion);
+}
+
+// The quick pass goes through the molecules several at a time: a centre outside is found in every place.
+TEST(WallExcursion, IsFoundWhicheverMoleculeIsOutside) {
+  GasState gas;
+  gas.N = 19;  // wide lanes, narrow lanes and a remainder
+  gas.LX = 10;
+  gas.LY = 8;
+  for (int outside = 1; outside <= gas.N; ++outside) {
+    for (int k = 1; k <= gas.N; ++k) {
+      gas.x[k] = 5;
+      gas.y[k] = 4;
+    }
+    gas.x[outside] = 10.25;
+    EXPECT_DOUBLE_EQ(maxWallExcursion(gas), 0.25) << "molecule " << outside;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Positions, WallExcursion,
