@@ -65,8 +65,11 @@ class SquareIndex {
     int right = 0, bottom = 0;
     bool any = false;
     for (std::size_t i = 0; i < operations.size(); ++i) {
+      if (!listed(i)) continue;
       const PixelCells& b = operations[i].bounds;
-      if (!listed(i) || b.empty() || squaresOf(b) > kMostSquaresIndexed) continue;
+      const long squares = squaresOf(b);  // none when empty
+      if (squares > kMostSquaresIndexed) large_.push_back(i);
+      if (squares == 0 || squares > kMostSquaresIndexed) continue;
       const int l = squareOf(b.left), t = squareOf(b.top), r = squareOf(b.right() - 1), d = squareOf(b.bottom() - 1);
       if (!any) left_ = l, top_ = t, right = r, bottom = d;
       left_ = std::min(left_, l), top_ = std::min(top_, t), right = std::max(right, r), bottom = std::max(bottom, d);
@@ -83,9 +86,6 @@ class SquareIndex {
     });
     for (std::size_t s = starts_.size() - 1; s > 0; --s) starts_[s] = starts_[s - 1];
     starts_[0] = 0;
-    for (std::size_t i = 0; i < operations.size(); ++i) {
-      if (listed(i) && squaresOf(operations[i].bounds) > kMostSquaresIndexed) large_.push_back(i);
-    }
   }
 
   // Calls visit(index) for every listed operation whose square touches the cells (one may come more than

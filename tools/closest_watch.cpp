@@ -15,14 +15,8 @@ constexpr double kMargin = 1.25;
 // A centre may move this far before the pairs are swept afresh: two of them closing in on each other then
 // close a gap of at most 0.9 of the margin, which leaves the rest for rounding, many times over.
 constexpr double kAllowedMove = 0.45 * kMargin;
-}  // namespace
-
-namespace {
-
 constexpr double kAllowedMove2 = kAllowedMove * kAllowedMove;
 
-// Whether any centre lies further than the allowed move from where it stood at the last sweep. Two
-// running maxima, so that each molecule's comparison does not wait for the one before.
 // How far (squared) molecules k..k + W - 1 lie from where they stood at the last sweep.
 template <int W>
 [[gnu::always_inline]] inline void moved2At(typename Lanes<W>::Values& moved2, const GasState& gas,
@@ -38,6 +32,8 @@ template <int W>
   moved2 = dx * dx + dy * dy;
 }
 
+// Whether any centre lies further than the allowed move from where it stood at the last sweep. Two
+// running maxima, so that each molecule's comparison does not wait for the one before.
 template <int W>
 [[gnu::always_inline]] inline bool anyMovedPast(const GasState& gas, const GasState::PerMolecule& xAtSweep,
                                                 const GasState::PerMolecule& yAtSweep) {
