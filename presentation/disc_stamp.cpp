@@ -26,69 +26,110 @@ void paintDisc(QPainter& painter, QPoint centre, int r, const QColor& fill, cons
   painter.drawEllipse(QRectF(centre.x() - r, centre.y() - r, 2 * r - 1, 2 * r - 1));
 }
 
-// A run of device pixels in one row of the stencil that a disc paints in one colour.
-struct Span {
+// A run of touched device pixels in one row of the stencil, outline and fill alike; `first` is where its
+// pixels begin in a stamp's colours.
+struct Run {
   int x;
   int y;
   int length;
-  bool outline;
+  int first;
 };
 
 // Which device pixels a disc covers, relative to the corner of its stencil, r + kMargin logical pixels up
-// and left of the centre.
-std::vector<Span> rasteriseDisc(int r, int scale) {
+// and left of the centre, and which of them are outline.
+struct Stencil {
+  std::vector<Run> runs;
+  std::vector<bool> outline;  // by pixel, in the runs' order
+};
+
+Stencil rasteriseDisc(int r, int scale) {
   const int side = 2 * (r + kMargin);
-  QImage stencil(side * scale, side * scale, QImage::Format_RGB32);
-  stencil.setDevicePixelRatio(scale);
-  stencil.fill(kUntouched);
+  QImage image(side * scale, side * scale, QImage::Format_RGB32);
+  image.setDevicePixelRatio(scale);
+  image.fill(kUntouched);
   {
-    QPainter painter(&stencil);
+    QPainter painter(&image);
     paintDisc(painter, QPoint(r + kMargin, r + kMargin), r, QColor::fromRgb(kFillMark),
               QColor::fromRgb(kOutlineMark));
   }
-  std::vector<Span> spans;
-  for (int y = 0; y < stencil.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(stencil.constScanLine(y));
-    for (int x = 0; x < stencil.width();) {
-      const QRgb mark = row[x];
-      int end = x + 1;
-      while (end < stencil.width() && row[end] == mark) ++end;
-      if (mark != kUntouched) spans.push_back({x, y, end - x, mark == kOutlineMark});
-      x = end;
+  Stencil stencil;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width();) {
+      if (row[x] == kUntouched) {
+        ++x;
+        continue;
+      }
+      const int from = x;
+      for (; x < image.width() && row[x] != kUntouched; ++x) stencil.outline.push_back(row[x] == kOutlineMark);
+      stencil.runs.push_back({from, y, x - from, static_cast<int>(stencil.outline.size()) - (x - from)});
     }
   }
-  return spans;
+  return stencil;
 }
 
-// The spans of a disc of radius r at the scale, rasterised once: every frame stamps the same disc.
-const std::vector<Span>& spansOfDisc(int r, int scale) {
-  struct Rasterised {
-    int r = -1;
-    int scale = 0;
-    std::vector<Span> spans;
-  };
-  thread_local Rasterised last;
-  if (last.r != r || last.scale != scale) last = {r, scale, rasteriseDisc(r, scale)};
-  return last.spans;
-}
+// A disc's pixels in its two colours, ready to be copied run by run.
+struct ColouredStamp {
+  QRgb fill;
+  QRgb outline;
+  std::vector<QRgb> pixels;
+};
+
+// The stencil of radius r at the scale, rasterised once, and the stamps of the few colour pairs in use
+// (a frame draws molecules, the selected one and erasers): every frame stamps the same discs.
+class DiscStamps {
+ public:
+  const Stencil& stencil(int r, int scale) {
+    if (r_ != r || scale_ != scale) {
+      r_ = r;
+      scale_ = scale;
+      stencil_ = rasteriseDisc(r, scale);
+      stamps_.clear();
+    }
+    return stencil_;
+  }
+
+  const std::vector<QRgb>& pixels(QRgb fill, QRgb outline) {
+    for (const ColouredStamp& stamp : stamps_) {
+      if (stamp.fill == fill && stamp.outline == outline) return stamp.pixels;
+    }
+    if (stamps_.size() == kColourPairsKept) stamps_.erase(stamps_.begin());
+    ColouredStamp& stamp = stamps_.emplace_back(ColouredStamp{fill, outline, {}});
+    stamp.pixels.reserve(stencil_.outline.size());
+    for (const bool isOutline : stencil_.outline) stamp.pixels.push_back(isOutline ? outline : fill);
+    return stamp.pixels;
+  }
+
+ private:
+  static constexpr std::size_t kColourPairsKept = 6;
+  int r_ = -1;
+  int scale_ = 0;
+  Stencil stencil_;
+  std::vector<ColouredStamp> stamps_;
+};
 
 }  // namespace
 
-QRect drawDiscs(QImage& image, const std::vector<StampedDisc>& discs, int r) {
-  QRect changed;
-  for (const StampedDisc& disc : discs) {
-    changed |= QRect(disc.centre - QPoint(r + kMargin, r + kMargin), QSize(2, 2) * (r + kMargin));
-  }
+bool stampsDiscs(const QImage& image) {
   const qreal density = image.devicePixelRatio();
-  const int scale = static_cast<int>(density);
   // A fractional density puts centres between device pixels, where a stamp would not match the circle.
-  if (scale != density || image.format() != QImage::Format_RGB32) {
+  return density >= 1 && static_cast<int>(density) == density && image.format() == QImage::Format_RGB32;
+}
+
+QRect discArea(QPoint centre, int r) {
+  return QRect(centre - QPoint(r + kMargin, r + kMargin), QSize(2, 2) * (r + kMargin));
+}
+
+void drawDiscs(QImage& image, const std::vector<StampedDisc>& discs, int r) {
+  if (!stampsDiscs(image)) {
     QPainter painter(&image);
     paintAtDensity(painter, image);
     for (const StampedDisc& disc : discs) paintDisc(painter, disc.centre, r, disc.fill, disc.outline);
-    return changed;
+    return;
   }
-  const std::vector<Span>& spans = spansOfDisc(r, scale);
+  const int scale = static_cast<int>(image.devicePixelRatio());
+  thread_local DiscStamps stamps;
+  const Stencil& stencil = stamps.stencil(r, scale);
   const int width = image.width();
   const int height = image.height();
   const qsizetype stride = image.bytesPerLine();
@@ -96,19 +137,18 @@ QRect drawDiscs(QImage& image, const std::vector<StampedDisc>& discs, int r) {
   for (const StampedDisc& disc : discs) {
     const int left = (disc.centre.x() - r - kMargin) * scale;
     const int top = (disc.centre.y() - r - kMargin) * scale;
-    const QRgb fill = disc.fill.rgb();
-    const QRgb outline = disc.outline.rgb();
-    for (const Span& span : spans) {
-      const int y = top + span.y;
+    const std::vector<QRgb>& pixels = stamps.pixels(disc.fill.rgb(), disc.outline.rgb());
+    for (const Run& run : stencil.runs) {
+      const int y = top + run.y;
       if (y < 0 || y >= height) continue;
-      const int from = std::max(left + span.x, 0);
-      const int to = std::min(left + span.x + span.length, width);
+      const int from = std::max(left + run.x, 0);
+      const int to = std::min(left + run.x + run.length, width);
       if (from >= to) continue;
       auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-      std::fill(row + from, row + to, span.outline ? outline : fill);
+      std::copy(pixels.begin() + run.first + (from - left - run.x), pixels.begin() + run.first + (to - left - run.x),
+                row + from);
     }
   }
-  return changed;
 }
 
 }  // namespace gas

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QRegion>
 
 #include "presentation/disc_stamp.h"
 #include "presentation/painter_density.h"
@@ -14,7 +15,6 @@ namespace {
 
 QRect qtRect(PixelCells cells) { return QRect(cells.left, cells.top, cells.width, cells.height); }
 
-
 }  // namespace
 
 void ImageSurface::resize(int width, int height, double density) { resizeTo(QSize(width, height) * density, density); }
@@ -23,22 +23,111 @@ void ImageSurface::resizeTo(QSize devicePixels, double density) {
   image_ = QImage(devicePixels, QImage::Format_RGB32);
   image_.setDevicePixelRatio(density);
   image_.fill(Qt::white);
+  filled_ = FilledArea{wholeImage(), QColor(Qt::white).rgb()};
+  drawnOverFill_.clear();
 }
+
+QRect ImageSurface::wholeImage() const { return QRect(QPoint(0, 0), image_.deviceIndependentSize().toSize()); }
 
 void ImageSurface::changed(const QRect& area) {
   if (changedArea_) changedArea_(area.adjusted(-2, -2, 2, 2));
 }
 
-void ImageSurface::clear(Colour background) {
-  image_.fill(qtColour(background));
-  changed(QRect(QPoint(0, 0), image_.deviceIndependentSize().toSize()));
+bool ImageSurface::keepsTrackOverFill() const {
+  return drawnOverFill_.size() + discsOverFill_.size() < kMaxDrawnOverFill;
 }
 
+void ImageSurface::forgetFill() {
+  filled_.reset();
+  drawnOverFill_.clear();
+  discsOverFill_.clear();
+}
+
+void ImageSurface::drawnOver(const QRect& area) {
+  if (!filled_ || !area.intersects(filled_->area)) return;
+  if (!keepsTrackOverFill()) return forgetFill();
+  // Padded as the area handed on is, for the pixels an antialiased edge or a rounded device pixel adds.
+  drawnOverFill_.push_back(area.adjusted(-2, -2, 2, 2));
+}
+
+void ImageSurface::fill(const QRect& cells, QRgb colour, bool whole) {
+  const bool overSameFill = filled_ && filled_->colour == colour;
+  if (!overSameFill && whole) {
+    image_.fill(colour);
+    changed(cells);
+  } else {
+    QRect painted;
+    if (!overSameFill) {
+      fillPiece(cells, colour, painted);
+    } else {
+      // Only what lies outside the earlier fill, or was drawn over it since, can differ from the colour.
+      for (const QRect& outside : QRegion(cells).subtracted(QRegion(filled_->area))) fillPiece(outside, colour, painted);
+      for (const QRect& drawn : drawnOverFill_) fillPiece(drawn & cells, colour, painted);
+      coverDiscsOverFill(cells, colour, painted);
+    }
+    if (!painted.isEmpty()) changed(painted);
+  }
+  filled_ = FilledArea{cells, colour};
+  drawnOverFill_.clear();
+  discsOverFill_.clear();
+  piecePainter_.reset();
+}
+
+void ImageSurface::coverDiscsOverFill(const QRect& cells, QRgb colour, QRect& painted) {
+  // A disc wholly inside the fill is covered by the same disc in its colour, a few pixels fewer than its
+  // square; one across the fill's edge by the part of its square inside.
+  const QColor cover = QColor::fromRgb(colour);
+  for (std::size_t first = 0; first < discsOverFill_.size();) {
+    const int radius = discsOverFill_[first].radius;
+    stamped_.clear();
+    std::size_t next = first;
+    for (; next < discsOverFill_.size() && discsOverFill_[next].radius == radius; ++next) {
+      const QRect area = discArea(discsOverFill_[next].centre, radius);
+      if (cells.contains(area)) {
+        stamped_.push_back({discsOverFill_[next].centre, cover, cover});
+        painted |= area;
+      } else {
+        fillPiece(area & cells, colour, painted);
+      }
+    }
+    drawDiscs(image_, stamped_, radius);
+    first = next;
+  }
+}
+
+void ImageSurface::fillPiece(const QRect& piece, QRgb colour, QRect& painted) {
+  if (piece.isEmpty()) return;
+  const double density = image_.devicePixelRatio();
+  const int wholeDensity = static_cast<int>(density);
+  if (density >= 1 && wholeDensity == density) {
+    fillDevicePixels(piece, wholeDensity, colour);
+  } else {
+    if (!piecePainter_) {
+      piecePainter_.emplace(&image_);
+      paintAtDensity(*piecePainter_, image_);
+    }
+    piecePainter_->fillRect(piece, QColor::fromRgb(colour));
+  }
+  painted |= piece;
+}
+
+void ImageSurface::fillDevicePixels(const QRect& logical, int density, QRgb colour) {
+  // At a whole density the painter fills exactly these device pixels; filled here, a frame's hundreds of
+  // small rectangles go without its set-up for each.
+  const QRect device = QRect(logical.topLeft() * density, logical.size() * density) & image_.rect();
+  if (device.isEmpty()) return;
+  uchar* const bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  for (int y = device.top(); y <= device.bottom(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+    std::fill(row + device.left(), row + device.right() + 1, colour);
+  }
+}
+
+void ImageSurface::clear(Colour background) { fill(wholeImage(), qtColour(background).rgb(), true); }
+
 void ImageSurface::fillCells(PixelCells cells, Colour colour) {
-  QPainter p(&image_);
-  paintAtDensity(p, image_);
-  p.fillRect(qtRect(cells), qtColour(colour));
-  changed(qtRect(cells));
+  fill(qtRect(cells), qtColour(colour).rgb(), false);
 }
 
 void ImageSurface::outlineCells(PixelCells cells, Colour colour, int penWidth) {
@@ -47,7 +136,9 @@ void ImageSurface::outlineCells(PixelCells cells, Colour colour, int penWidth) {
   p.setPen(QPen(qtColour(colour), penWidth));
   p.setBrush(Qt::NoBrush);
   p.drawRect(qtRect(cells).adjusted(0, 0, -1, -1));
-  changed(qtRect(cells));
+  const QRect outlined = qtRect(cells).adjusted(-penWidth, -penWidth, penWidth, penWidth);
+  drawnOver(outlined);
+  changed(outlined);
 }
 
 void ImageSurface::line(PixelPoint from, PixelPoint to, Colour colour, int width) {
@@ -58,7 +149,11 @@ void ImageSurface::line(PixelPoint from, PixelPoint to, Colour colour, int width
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(qtColour(colour), width, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(a, b);
-  changed(QRectF(a, b).normalized().toAlignedRect());
+  // A wide line's round caps and sides reach half its width beyond the ends.
+  const int reach = (width + 1) / 2;
+  const QRect stroked = QRectF(a, b).normalized().toAlignedRect().adjusted(-reach, -reach, reach, reach);
+  drawnOver(stroked);
+  changed(stroked);
 }
 
 void ImageSurface::discs(std::span<const Disc> discs, int radius) {
@@ -66,7 +161,25 @@ void ImageSurface::discs(std::span<const Disc> discs, int radius) {
   for (const Disc& disc : discs) {
     stamped_.push_back({QPoint(disc.x, disc.y), qtColour(disc.fill), qtColour(disc.outline)});
   }
-  changed(drawDiscs(image_, stamped_, radius));
+  drawDiscs(image_, stamped_, radius);
+  // Each disc's own area is remembered over a fill; the window is told their union at once, which costs it
+  // far less than a region of hundreds of small rectangles.
+  QRect all;
+  const bool stamped = stampsDiscs(image_);
+  for (const StampedDisc& disc : stamped_) {
+    const QRect area = discArea(disc.centre, radius);
+    all |= area;
+    if (!stamped) {
+      drawnOver(area);
+    } else if (filled_ && area.intersects(filled_->area)) {
+      if (!keepsTrackOverFill()) {
+        forgetFill();
+      } else {
+        discsOverFill_.push_back({disc.centre, radius});
+      }
+    }
+  }
+  if (!all.isEmpty()) changed(all);
 }
 
 void ImageSurface::text(PixelPoint baseline, std::string_view text, const Font& font, Colour colour) {
@@ -80,9 +193,12 @@ void ImageSurface::text(PixelPoint baseline, std::string_view text, const Font& 
   p.setPen(qtColour(colour));
   p.drawText(at, string);
   const QFontMetricsF metrics(qfont);
-  changed((metrics.boundingRect(string).translated(at) |
-           QRectF(at - QPointF(0, metrics.ascent()), QSizeF(metrics.horizontalAdvance(string), metrics.height())))
-              .toAlignedRect());
+  const QRect written =
+      (metrics.boundingRect(string).translated(at) |
+       QRectF(at - QPointF(0, metrics.ascent()), QSizeF(metrics.horizontalAdvance(string), metrics.height())))
+          .toAlignedRect();
+  drawnOver(written);
+  changed(written);
 }
 
 double ImageSurface::textAdvance(std::string_view text, const Font& font) const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QRect>
 #include <QSize>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/surface.h"
@@ -12,7 +14,9 @@
 namespace gas {
 
 // A drawing surface on an image at a pixel density of its own: each operation painted with QPainter, the
-// area it changed handed to whoever shows the image.
+// area it changed handed to whoever shows the image. A fill or clear in the colour an area was last filled
+// with paints again only what was drawn there since: a gas drawn anew at every frame over its background
+// costs its molecules, not its box.
 class ImageSurface final : public Surface {
  public:
   // An interior of width x height logical pixels at the density.
@@ -34,10 +38,38 @@ class ImageSurface final : public Surface {
   TextCell textCell(const Font& font) const override;
 
  private:
+  // Remembers an area changed by an operation other than a fill, for the next fill over it.
+  void drawnOver(const QRect& area);
   void changed(const QRect& area);
+  // Fills the logical cells with the colour; `whole` fills every device pixel of the image.
+  void fill(const QRect& cells, QRgb colour, bool whole);
+  // Fills a piece of a fill, adding it to what was painted.
+  void fillPiece(const QRect& piece, QRgb colour, QRect& painted);
+  void fillDevicePixels(const QRect& logical, int density, QRgb colour);
+  void coverDiscsOverFill(const QRect& cells, QRgb colour, QRect& painted);
+  QRect wholeImage() const;
+
+  // An area known to be of one colour but for what was drawn over it since it was filled.
+  struct FilledArea {
+    QRect area;
+    QRgb colour;
+  };
+  // A disc drawn over a filled area, which the next fill covers by the same disc in its colour.
+  struct DiscOverFill {
+    QPoint centre;
+    int radius;
+  };
+  // Beyond this many operations drawn over a filled area, the next fill paints the whole area again.
+  static constexpr std::size_t kMaxDrawnOverFill = 2048;
+  bool keepsTrackOverFill() const;
+  void forgetFill();
 
   QImage image_;
   std::function<void(const QRect&)> changedArea_;
+  std::optional<FilledArea> filled_;
+  std::vector<QRect> drawnOverFill_;
+  std::vector<DiscOverFill> discsOverFill_;
+  std::optional<QPainter> piecePainter_;  // for the pieces of one fill at a fractional density
   std::vector<StampedDisc> stamped_;  // one call's discs, room kept between frames
 };
 

@@ -49,7 +49,8 @@ TEST(DrawDiscs, SetsTheSamePixelsAsThePaintersEllipse) {
     QImage painted = blankInterior();
     paintEllipse(painted, centre, kFill, kOutline);
     QImage stamped = blankInterior();
-    const QRect changed = drawDiscs(stamped, {{centre, kFill, kOutline}}, kRadius);
+    drawDiscs(stamped, {{centre, kFill, kOutline}}, kRadius);
+    const QRect changed = discArea(centre, kRadius);
     ASSERT_TRUE(stamped == painted) << "centre " << centre.x() << ", " << centre.y();
     for (int y = 0; y < kHeight; ++y) {
       for (int x = 0; x < kWidth; ++x) {
