@@ -10,7 +10,7 @@ namespace gas {
 
 namespace {
 // The margin in molecule diameters: a wider one sweeps less often, and lists more pairs when it does.
-constexpr double kMargin = 4.0;
+constexpr double kMargin = 2.0;
 // Left for rounding, which errs by less than a millionth of it: the reach of a look is this much beyond
 // what the moves allow, and the margin this much beyond the largest reach.
 constexpr double kSlack = 1.0 / 16;

@@ -34,56 +34,72 @@ double fractionLeftOf(const GasState& gas, double line) {
 
 namespace {
 
-// Molecules k..k + W - 1: how far (squared) each lies from where it stood, and how far beyond the walls
-// (negative inside).
+// The extremes of the centres and the furthest move, W molecules at a time in two sets of running values, so
+// that each molecule's comparison does not wait for the one before. The centre furthest beyond a wall is
+// the leftmost, rightmost, lowest or highest one: x - LX is rounded the same way for every x, so the
+// largest x gives the largest of them.
 template <int W>
-[[gnu::always_inline]] inline void reachAt(typename Lanes<W>::Values& moved2, typename Lanes<W>::Values& out,
-                                           const GasState& gas, const GasState::PerMolecule& xFrom,
-                                           const GasState::PerMolecule& yFrom, int k) {
-  typename Lanes<W>::Values x, y, x0, y0;
-  loadLanes<W>(x, gas.x, k);
-  loadLanes<W>(y, gas.y, k);
-  loadLanes<W>(x0, xFrom, k);
-  loadLanes<W>(y0, yFrom, k);
-  const typename Lanes<W>::Values dx = x - x0;
-  const typename Lanes<W>::Values dy = y - y0;
-  moved2 = dx * dx + dy * dy;
-  const typename Lanes<W>::Values sideways = -x < x - gas.LX ? x - gas.LX : -x;
-  const typename Lanes<W>::Values upDown = -y < y - gas.LY ? y - gas.LY : -y;
-  out = sideways < upDown ? upDown : sideways;
-}
+struct Extremes {
+  using Values = typename Lanes<W>::Values;
+  Values furthest2, xLow, xHigh, yLow, yHigh;
 
-// Two running maxima of each, so that each molecule's comparison does not wait for the one before. Both
-// start at 0, so that a centre inside (or on a wall, where -0 is not above 0) leaves the excursion at 0.
+  [[gnu::always_inline]] void take(const GasState& gas, const GasState::PerMolecule& xFrom,
+                                   const GasState::PerMolecule& yFrom, int k) {
+    Values x, y, x0, y0;
+    loadLanes<W>(x, gas.x, k);
+    loadLanes<W>(y, gas.y, k);
+    loadLanes<W>(x0, xFrom, k);
+    loadLanes<W>(y0, yFrom, k);
+    const Values dx = x - x0;
+    const Values dy = y - y0;
+    const Values moved2 = dx * dx + dy * dy;
+    furthest2 = furthest2 < moved2 ? moved2 : furthest2;
+    xLow = x < xLow ? x : xLow;
+    xHigh = xHigh < x ? x : xHigh;
+    yLow = y < yLow ? y : yLow;
+    yHigh = yHigh < y ? y : yHigh;
+  }
+};
+
 template <int W>
 [[gnu::always_inline]] inline CentreReach reach(const GasState& gas, const GasState::PerMolecule& xFrom,
                                                 const GasState::PerMolecule& yFrom) {
-  using Many = Lanes<W>;
-  typename Many::Values furthest2[2] = {}, beyond[2] = {};
-  const auto keepLargest = [&](int k, int chain) {
-    typename Many::Values moved2, out;
-    reachAt<W>(moved2, out, gas, xFrom, yFrom, k);
-    furthest2[chain] = furthest2[chain] < moved2 ? moved2 : furthest2[chain];
-    beyond[chain] = beyond[chain] < out ? out : beyond[chain];
-  };
+  // Starting inside the box, at 0 moved: the extremes of no centres leave the excursion at 0.
+  Extremes<W> e[2];
+  for (Extremes<W>& chain : e) {
+    broadcast<W>(chain.furthest2, 0);
+    broadcast<W>(chain.xLow, 0);
+    broadcast<W>(chain.xHigh, 0);
+    broadcast<W>(chain.yLow, 0);
+    broadcast<W>(chain.yHigh, 0);
+  }
   int k = 1;
   for (; k + 2 * W - 1 <= gas.N; k += 2 * W) {
-    keepLargest(k, 0);
-    keepLargest(k + W, 1);
+    e[0].take(gas, xFrom, yFrom, k);
+    e[1].take(gas, xFrom, yFrom, k + W);
   }
-  for (; k + W - 1 <= gas.N; k += W) keepLargest(k, 0);
-  CentreReach r;
-  for (int lane = 0; lane < W; ++lane) {
-    r.furthestMove2 = std::max({r.furthestMove2, furthest2[0][lane], furthest2[1][lane]});
-    r.wallExcursion = std::max({r.wallExcursion, beyond[0][lane], beyond[1][lane]});
+  for (; k + W - 1 <= gas.N; k += W) e[0].take(gas, xFrom, yFrom, k);
+  double furthest2 = 0, xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
+  for (const Extremes<W>& chain : e) {
+    for (int lane = 0; lane < W; ++lane) {
+      furthest2 = std::max(furthest2, chain.furthest2[lane]);
+      xLow = std::min(xLow, chain.xLow[lane]);
+      xHigh = std::max(xHigh, chain.xHigh[lane]);
+      yLow = std::min(yLow, chain.yLow[lane]);
+      yHigh = std::max(yHigh, chain.yHigh[lane]);
+    }
   }
   for (; k <= gas.N; ++k) {
     const double dx = gas.x[k] - xFrom[k];
     const double dy = gas.y[k] - yFrom[k];
-    r.furthestMove2 = std::max(r.furthestMove2, dx * dx + dy * dy);
-    r.wallExcursion = std::max({r.wallExcursion, -gas.x[k], gas.x[k] - gas.LX, -gas.y[k], gas.y[k] - gas.LY});
+    furthest2 = std::max(furthest2, dx * dx + dy * dy);
+    xLow = std::min(xLow, gas.x[k]);
+    xHigh = std::max(xHigh, gas.x[k]);
+    yLow = std::min(yLow, gas.y[k]);
+    yHigh = std::max(yHigh, gas.y[k]);
   }
-  return r;
+  // 0 first, so that a centre on a wall (-0 beyond it) leaves the excursion at 0.
+  return {furthest2, std::max({0.0, -xLow, xHigh - gas.LX, -yLow, yHigh - gas.LY})};
 }
 
 #if GAS_AVX2_BUILD
