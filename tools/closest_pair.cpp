@@ -55,7 +55,7 @@ namespace {
 template <int W>
 [[gnu::always_inline]] inline std::size_t nearPairs(std::size_t n, const std::vector<int>& order,
                                                     const std::vector<double>& xs, const std::vector<double>& ys,
-                                                    double radius, std::vector<std::pair<int, int>>& pairs) {
+                                                    double radius, std::vector<NearPair>& pairs) {
   using Many = Lanes<W>;
   std::size_t count = 0;
   const double radius2 = radius * radius;
@@ -69,9 +69,10 @@ template <int W>
       std::memcpy(&yb, &ys[b], sizeof yb);
       const typename Many::Values dx = xb - xa;
       const typename Many::Values dy = yb - ya;
-      const typename Many::Mask near = dx * dx + dy * dy < radius2;
+      const typename Many::Values d2 = dx * dx + dy * dy;
+      const typename Many::Mask near = d2 < radius2;
       for (int lane = 0; lane < W; ++lane) {
-        pairs[count] = {order[a], order[b + lane]};
+        pairs[count] = {order[a], order[b + lane], d2[lane]};
         count += near[lane] != 0;
       }
       if (dx[W - 1] >= radius) break;
@@ -83,14 +84,14 @@ template <int W>
 #if GAS_AVX2_BUILD
 [[gnu::target("avx2")]] std::size_t nearPairsAvx2(std::size_t n, const std::vector<int>& order,
                                                   const std::vector<double>& xs, const std::vector<double>& ys,
-                                                  double radius, std::vector<std::pair<int, int>>& pairs) {
+                                                  double radius, std::vector<NearPair>& pairs) {
   return nearPairs<kAvx2Width>(n, order, xs, ys, radius, pairs);
 }
 #endif
 
 }  // namespace
 
-std::size_t ClosestPairSweep::pairsWithin(const GasState& gas, double radius, std::vector<std::pair<int, int>>& pairs) {
+std::size_t ClosestPairSweep::pairsWithin(const GasState& gas, double radius, std::vector<NearPair>& pairs) {
   sortByX(gas);
   // The centres in x order, padded for the widest lanes with positions infinitely far along.
   constexpr std::size_t kPadding = kAvx2Width;

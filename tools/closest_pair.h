@@ -1,11 +1,17 @@
 #pragma once
 
-#include <utility>
 #include <vector>
 
 #include "engine/gas_state.h"
 
 namespace gas {
+
+// Two centres and their distance squared.
+struct NearPair {
+  int i;
+  int j;
+  double distance2;
+};
 
 // The smallest distance between two centres (1 at contact, below 1 for an overlap), found by sweeping the
 // centres in order of x: a pair further apart in x than the best distance so far cannot beat it. The sweep
@@ -16,7 +22,7 @@ class ClosestPairSweep {
 
   // Every pair of centres less than `radius` apart, each once, at the start of `pairs` (which keeps its size
   // when large enough, as room to write into); returns how many.
-  std::size_t pairsWithin(const GasState& gas, double radius, std::vector<std::pair<int, int>>& pairs);
+  std::size_t pairsWithin(const GasState& gas, double radius, std::vector<NearPair>& pairs);
 
  private:
   // A centre in the sweep's order, with its x.

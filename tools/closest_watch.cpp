@@ -1,99 +1,54 @@
 #include "tools/closest_watch.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
-#include "engine/simd_lanes.h"
+#include "tools/gas_measures.h"
 
 namespace gas {
 
 namespace {
-// The margin in molecule diameters: wider sweeps less often and measures more pairs at every look.
-constexpr double kMargin = 1.25;
+// The margin in molecule diameters: a wider one sweeps less often, and lists more pairs when it does.
+constexpr double kMargin = 2.0;
+// Left for rounding, which errs by less than a millionth of it: the reach of a look is this much beyond
+// what the moves allow, and the margin this much beyond the largest reach.
+constexpr double kSlack = 1.0 / 16;
 // A centre may move this far before the pairs are swept afresh: two of them closing in on each other then
-// close a gap of at most 0.9 of the margin, which leaves the rest for rounding, many times over.
-constexpr double kAllowedMove = 0.45 * kMargin;
-constexpr double kAllowedMove2 = kAllowedMove * kAllowedMove;
-
-// How far (squared) molecules k..k + W - 1 lie from where they stood at the last sweep.
-template <int W>
-[[gnu::always_inline]] inline void moved2At(typename Lanes<W>::Values& moved2, const GasState& gas,
-                                            const GasState::PerMolecule& xAtSweep,
-                                            const GasState::PerMolecule& yAtSweep, int k) {
-  typename Lanes<W>::Values x, y, x0, y0;
-  loadLanes<W>(x, gas.x, k);
-  loadLanes<W>(y, gas.y, k);
-  loadLanes<W>(x0, xAtSweep, k);
-  loadLanes<W>(y0, yAtSweep, k);
-  const typename Lanes<W>::Values dx = x - x0;
-  const typename Lanes<W>::Values dy = y - y0;
-  moved2 = dx * dx + dy * dy;
-}
-
-// Whether any centre lies further than the allowed move from where it stood at the last sweep. Two
-// running maxima, so that each molecule's comparison does not wait for the one before.
-template <int W>
-[[gnu::always_inline]] inline bool anyMovedPast(const GasState& gas, const GasState::PerMolecule& xAtSweep,
-                                                const GasState::PerMolecule& yAtSweep) {
-  using Many = Lanes<W>;
-  typename Many::Values furthest2[2] = {};
-  int k = 1;
-  for (; k + 2 * W - 1 <= gas.N; k += 2 * W) {
-    for (int half = 0; half < 2; ++half) {
-      typename Many::Values moved2;
-      moved2At<W>(moved2, gas, xAtSweep, yAtSweep, k + half * W);
-      furthest2[half] = furthest2[half] < moved2 ? moved2 : furthest2[half];
-    }
-  }
-  for (; k + W - 1 <= gas.N; k += W) {
-    typename Many::Values moved2;
-    moved2At<W>(moved2, gas, xAtSweep, yAtSweep, k);
-    furthest2[0] = furthest2[0] < moved2 ? moved2 : furthest2[0];
-  }
-  bool past = false;
-  for (int lane = 0; lane < W; ++lane) past |= furthest2[0][lane] > kAllowedMove2 || furthest2[1][lane] > kAllowedMove2;
-  for (; k <= gas.N; ++k) {
-    const double dx = gas.x[k] - xAtSweep[k];
-    const double dy = gas.y[k] - yAtSweep[k];
-    past |= dx * dx + dy * dy > kAllowedMove2;
-  }
-  return past;
-}
-
-#if GAS_AVX2_BUILD
-[[gnu::target("avx2")]] bool anyMovedPastAvx2(const GasState& gas, const GasState::PerMolecule& xAtSweep,
-                                              const GasState::PerMolecule& yAtSweep) {
-  return anyMovedPast<kAvx2Width>(gas, xAtSweep, yAtSweep);
-}
-#endif
-
+// close at most the margin less the slack.
+constexpr double kAllowedMove = (kMargin - kSlack) / 2;
 }  // namespace
 
-bool ClosestPairWatch::movedPastMargin(const GasState& gas) const {
-#if GAS_AVX2_BUILD
-  if (useAvx2Build(gas.N)) return anyMovedPastAvx2(gas, xAtSweep_, yAtSweep_);
-#endif
-  return anyMovedPast<kPlainWidth>(gas, xAtSweep_, yAtSweep_);
+std::size_t ClosestPairWatch::bandOf(double distance2) const {
+  const double band = (distance2 - bandBase2_) * bandsPerSquare_;
+  // The last band holds everything beyond (and takes a reach that is not a number).
+  return band < kBands - 1 ? static_cast<std::size_t>(std::max(band, 0.0)) : kBands - 1;
 }
 
 void ClosestPairWatch::sweepAfresh(const GasState& gas) {
-  candidateCount_ = sweep_.pairsWithin(gas, smallest_ + kMargin, candidates_);
+  const double radius = smallest_ + kMargin;
+  const std::size_t found = sweep_.pairsWithin(gas, radius, found_);
+  bandBase2_ = smallest_ * smallest_;
+  bandsPerSquare_ = kBands / (radius * radius - bandBase2_);
+  // Grouped by band, counted first: linear in the pairs, where sorting them would not be.
+  std::array<std::size_t, kBands> counts{};
+  for (std::size_t p = 0; p < found; ++p) ++counts[bandOf(found_[p].distance2)];
+  std::size_t start = 0;
+  for (std::size_t b = 0; b < kBands; ++b) {
+    bandEnds_[b] = start;  // the band's start until its pairs are placed
+    start += counts[b];
+  }
+  if (candidates_.size() < found) candidates_.resize(found);
+  for (std::size_t p = 0; p < found; ++p) {
+    candidates_[bandEnds_[bandOf(found_[p].distance2)]++] = {found_[p].i, found_[p].j};
+  }
   for (int k = 1; k <= gas.N; ++k) {
     xAtSweep_[k] = gas.x[k];
     yAtSweep_[k] = gas.y[k];
   }
 }
 
-double ClosestPairWatch::look(const GasState& gas) {
-  if (!looked_) {
-    looked_ = true;
-    smallest_ = sweep_.minDistance(gas);
-    sweepAfresh(gas);
-    return smallest_;
-  }
-  if (movedPastMargin(gas)) sweepAfresh(gas);
+double ClosestPairWatch::nearestSquare(const GasState& gas, std::size_t count) const {
   // Four running minima, so that each pair's comparison does not wait for the one before; the smallest
   // of them is the same number whatever the order.
   constexpr std::size_t kChains = 4;
@@ -105,14 +60,33 @@ double ClosestPairWatch::look(const GasState& gas) {
     return dx * dx + dy * dy;
   };
   std::size_t c = 0;
-  for (; c + kChains <= candidateCount_; c += kChains) {
+  for (; c + kChains <= count; c += kChains) {
     for (std::size_t chain = 0; chain < kChains; ++chain) {
       closest2[chain] = std::min(closest2[chain], distance2(candidates_[c + chain]));
     }
   }
-  for (; c < candidateCount_; ++c) closest2[0] = std::min(closest2[0], distance2(candidates_[c]));
+  for (; c < count; ++c) closest2[0] = std::min(closest2[0], distance2(candidates_[c]));
+  return *std::min_element(closest2.begin(), closest2.end());
+}
+
+double ClosestPairWatch::look(const GasState& gas) {
+  if (!looked_) {
+    looked_ = true;
+    smallest_ = sweep_.minDistance(gas);
+    sweepAfresh(gas);
+  }
+  const CentreReach reach = centreReach(gas, xAtSweep_, yAtSweep_);
+  wallExcursion_ = reach.wallExcursion;
+  double furthestMove = std::sqrt(reach.furthestMove2);
+  if (furthestMove > kAllowedMove) {
+    sweepAfresh(gas);
+    furthestMove = 0;
+  }
+  // Only a pair nearer than this at the sweep can now be nearer than the smallest distance so far.
+  const double within = smallest_ + 2 * furthestMove + kSlack;
+  const std::size_t count = bandEnds_[bandOf(within * within)];
   // The square root of the smallest square, as the full sweep takes it.
-  smallest_ = std::min(smallest_, std::sqrt(*std::min_element(closest2.begin(), closest2.end())));
+  smallest_ = std::min(smallest_, std::sqrt(nearestSquare(gas, count)));
   return smallest_;
 }
 

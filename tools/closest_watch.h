@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -10,25 +12,37 @@ namespace gas {
 
 // The smallest distance between two centres over a series of looks at a moving gas: the same number as
 // measuring every pair at every look, any pair, collided or not, without measuring them all each time.
-// Only a pair closer than the smallest distance so far can change it, so a look measures just the pairs
-// that were within that distance plus a margin at the last full sweep; a pair outside the margin then
-// cannot have closed it while no centre has moved more than 0.45 of it since (measured from the
-// positions themselves, so that a centre put on a wall or a reversal counts too). Beyond that the pairs
-// are swept afresh.
+// A sweep lists the pairs within the smallest distance so far plus a margin, grouped by how far apart they
+// were. A pair d apart at the sweep is at least d - 2 D apart now when no centre has moved more than D since
+// (measured from the positions themselves, so that a centre put on a wall or a reversal counts too): a look
+// measures only the groups that could now be nearer than the smallest distance, right after a sweep just
+// the nearest, and sweeps afresh once D could let in a pair from beyond the margin.
 class ClosestPairWatch {
  public:
   // Looks at the gas now; returns the smallest centre distance over every look so far.
   double look(const GasState& gas);
 
+  // How far the centre furthest outside the box lay beyond its wall at the last look, 0 when every centre
+  // was inside: the pass over the centres that bounds their moves finds it without reading them again.
+  double wallExcursion() const { return wallExcursion_; }
+
  private:
-  bool movedPastMargin(const GasState& gas) const;
+  static constexpr std::size_t kBands = 64;
+
   void sweepAfresh(const GasState& gas);
+  // The band of a pair distance squared at the sweep, or of a reach: bands of equal width in the square.
+  std::size_t bandOf(double distance2) const;
+  double nearestSquare(const GasState& gas, std::size_t count) const;
 
   ClosestPairSweep sweep_;
-  std::vector<std::pair<int, int>> candidates_;  // the first candidateCount_ of them
-  std::size_t candidateCount_ = 0;
+  std::vector<NearPair> found_;                  // room for the sweep's pairs
+  std::vector<std::pair<int, int>> candidates_;  // the sweep's pairs, nearest band first
+  std::array<std::size_t, kBands> bandEnds_{};   // where each band's pairs end in candidates_
+  double bandBase2_ = 0;                         // the squares in band b: from base + b / perSquare
+  double bandsPerSquare_ = 0;
   GasState::PerMolecule xAtSweep_{}, yAtSweep_{};
   double smallest_ = 0;
+  double wallExcursion_ = 0;
   bool looked_ = false;
 };
 

@@ -102,7 +102,7 @@ class ExperimentRun {
   void onRedraw() {
     const Clock::time_point start = Clock::now();
     result_.minPairDistance = closestPair_.look(gas_);
-    result_.maxWallExcursion = std::max(result_.maxWallExcursion, maxWallExcursion(gas_));
+    result_.maxWallExcursion = std::max(result_.maxWallExcursion, closestPair_.wallExcursion());
     if (onRedraw_) {
       // Speeds change only at events: the mean square is summed again only after one.
       if (loop_.resolvedEvents() != eventsAtMeanSquare_) {

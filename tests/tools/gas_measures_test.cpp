@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -74,22 +75,22 @@ TEST_P(ClosestPair, ListsEveryPairWithinTheRadiusOnce) {
     gas.y[k] = random.uniform() * 30;
   }
   constexpr double kRadius = 2.25;
-  std::vector<std::pair<int, int>> expected;
+  std::vector<std::tuple<int, int, double>> expected;
   for (int i = 1; i <= gas.N; ++i) {
     for (int j = i + 1; j <= gas.N; ++j) {
-      const double dx = gas.x[i] - gas.x[j];
-      const double dy = gas.y[i] - gas.y[j];
-      if (dx * dx + dy * dy < kRadius * kRadius) expected.emplace_back(i, j);
+      const double dx = gas.x[j] - gas.x[i];
+      const double dy = gas.y[j] - gas.y[i];
+      if (dx * dx + dy * dy < kRadius * kRadius) expected.emplace_back(i, j, dx * dx + dy * dy);
     }
   }
-  std::vector<std::pair<int, int>> pairs;
+  std::vector<NearPair> pairs;
   const std::size_t count = ClosestPairSweep().pairsWithin(gas, kRadius, pairs);
-  pairs.resize(count);
-  for (auto& [i, j] : pairs) {
-    if (j < i) std::swap(i, j);
+  std::vector<std::tuple<int, int, double>> found;
+  for (std::size_t p = 0; p < count; ++p) {
+    found.emplace_back(std::min(pairs[p].i, pairs[p].j), std::max(pairs[p].i, pairs[p].j), pairs[p].distance2);
   }
-  std::sort(pairs.begin(), pairs.end());
-  EXPECT_EQ(pairs, expected);
+  std::sort(found.begin(), found.end());
+  EXPECT_EQ(found, expected);
 }
 
 TEST(ClosestPair, CentresOnOneVerticalLine) {
@@ -151,6 +152,57 @@ INSTANTIATE_TEST_SUITE_P(Runs, ClosestPairWatching,
                                            WatchCase{"TwoHundredFast", 200, 0.3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The watch against every pair at every look over random moves rather than steady flight: looks of tiny,
+// middling and large moves mixed at random, single centres jumping anywhere (out of the box too), and two
+// centres brought to a new smallest distance by moves each short of a resweep, so that only the band their
+// distance at the sweep fell in can catch it. The wall excursion is checked at every look as well.
+TEST(ClosestPairWatching, MatchesEveryPairOverRandomMoves) {
+  for (const int n : {5, 19, 200}) {
+    GasState gas;
+    gas.N = n;
+    gas.LX = 40;
+    gas.LY = 30;
+    RandomSource random(static_cast<std::uint64_t>(n) + 41);
+    for (int k = 1; k <= n; ++k) {
+      gas.x[k] = random.uniform() * gas.LX;
+      gas.y[k] = random.uniform() * gas.LY;
+    }
+    ClosestPairWatch watch;
+    double smallest = std::numeric_limits<double>::infinity();
+    constexpr double kSteps[] = {1e-4, 0.01, 0.05, 0.3};
+    for (int look = 0; look < 3000; ++look) {
+      const double step = kSteps[static_cast<int>(random.uniform() * 4)];
+      for (int k = 1; k <= n; ++k) {
+        gas.x[k] += (2 * random.uniform() - 1) * step;
+        gas.y[k] += (2 * random.uniform() - 1) * step;
+      }
+      if (random.uniform() < 0.01) {  // one centre anywhere, a diameter beyond the walls at most
+        const int k = 1 + static_cast<int>(random.uniform() * n);
+        gas.x[k] = random.uniform() * (gas.LX + 2) - 1;
+        gas.y[k] = random.uniform() * (gas.LY + 2) - 1;
+      }
+      if (look % 500 == 250) {
+        // The second centre put beside the first, then the two brought to half the smallest distance so far
+        // by moves of 0.41 each.
+        const double apart = smallest / 2 + 0.82;
+        gas.x[2] = gas.x[1] + apart;
+        gas.y[2] = gas.y[1];
+        smallest = std::min(smallest, bruteForceMinDistance(gas));
+        ASSERT_EQ(watch.look(gas), smallest) << n << " molecules, look " << look;
+        gas.x[1] += 0.41;
+        gas.x[2] -= 0.41;
+      }
+      smallest = std::min(smallest, bruteForceMinDistance(gas));
+      ASSERT_EQ(watch.look(gas), smallest) << n << " molecules, look " << look;
+      double excursion = 0;
+      for (int k = 1; k <= n; ++k) {
+        excursion = std::max({excursion, -gas.x[k], gas.x[k] - gas.LX, -gas.y[k], gas.y[k] - gas.LY});
+      }
+      ASSERT_EQ(watch.wallExcursion(), excursion) << n << " molecules, look " << look;
+    }
+  }
+}
+
 struct Position {
   const char* name;
   double x, y;
@@ -169,10 +221,11 @@ TEST_P(WallExcursion, IsTheDistanceBeyondTheNearestWallOrZeroInside) {
   gas.y[1] = 4;
   gas.x[2] = c.x;
   gas.y[2] = c.y;
-  EXPECT_DOUBLE_EQ(maxWallExcursion(gas), c.excursion);
+  EXPECT_DOUBLE_EQ(centreReach(gas, gas.x, gas.y).wallExcursion, c.excursion);
 }
 
-// The quick pass goes through the molecules several at a time: a centre outside is found in every place.
+// The pass goes through the molecules several at a time: a centre outside, or one that moved, is found in
+// every place.
 TEST(WallExcursion, IsFoundWhicheverMoleculeIsOutside) {
   GasState gas;
   gas.N = 19;  // wide lanes, narrow lanes and a remainder
@@ -183,8 +236,46 @@ TEST(WallExcursion, IsFoundWhicheverMoleculeIsOutside) {
       gas.x[k] = 5;
       gas.y[k] = 4;
     }
+    const GasState::PerMolecule xFrom = gas.x, yFrom = gas.y;
     gas.x[outside] = 10.25;
-    EXPECT_DOUBLE_EQ(maxWallExcursion(gas), 0.25) << "molecule " << outside;
+    gas.y[outside] = 4.5;
+    const CentreReach reach = centreReach(gas, xFrom, yFrom);
+    EXPECT_DOUBLE_EQ(reach.wallExcursion, 0.25) << "molecule " << outside;
+    EXPECT_DOUBLE_EQ(reach.furthestMove2, 5.25 * 5.25 + 0.5 * 0.5) << "molecule " << outside;
+  }
+}
+
+// Both halves of the pass against every centre measured one at a time, over scatters with centres on the
+// walls, outside them and far from where they stood.
+TEST(CentreReach, MatchesEveryCentreMeasuredAlone) {
+  RandomSource random(29);
+  for (const int n : {5, 19, 200}) {
+    for (int scatter = 0; scatter < 200; ++scatter) {
+      GasState gas;
+      gas.N = n;
+      gas.LX = 40;
+      gas.LY = 30;
+      GasState::PerMolecule xFrom{}, yFrom{};
+      double furthest2 = 0;
+      double excursion = 0;
+      for (int k = 1; k <= n; ++k) {
+        // Mostly inside, a few on a wall or up to a diameter beyond.
+        const double spill = random.uniform() < 0.05 ? 1 : 0;
+        gas.x[k] = random.uniform() * (gas.LX + 2 * spill) - spill;
+        gas.y[k] = random.uniform() * (gas.LY + 2 * spill) - spill;
+        if (random.uniform() < 0.02) gas.x[k] = random.uniform() < 0.5 ? 0 : gas.LX;
+        const double step = random.uniform() < 0.01 ? 20 : 0.1;
+        xFrom[k] = gas.x[k] + (2 * random.uniform() - 1) * step;
+        yFrom[k] = gas.y[k] + (2 * random.uniform() - 1) * step;
+        const double dx = gas.x[k] - xFrom[k];
+        const double dy = gas.y[k] - yFrom[k];
+        furthest2 = std::max(furthest2, dx * dx + dy * dy);
+        excursion = std::max({excursion, -gas.x[k], gas.x[k] - gas.LX, -gas.y[k], gas.y[k] - gas.LY});
+      }
+      const CentreReach reach = centreReach(gas, xFrom, yFrom);
+      ASSERT_EQ(reach.furthestMove2, furthest2) << n << " molecules, scatter " << scatter;
+      ASSERT_EQ(reach.wallExcursion, excursion) << n << " molecules, scatter " << scatter;
+    }
   }
 }
 
