@@ -13,6 +13,9 @@ constexpr int kEdgeMargin = 1;
 // The record is gone through once it has grown this much past twice what the previous pass kept: a few
 // frames of molecules at most.
 constexpr std::size_t kGrowthBeforeForgetting = 256;
+// A fill over at least this many pixels forgets at once what it covers whole: a gas drawn anew over its
+// background at every frame then keeps about one frame, and the pass over the record seldom runs.
+constexpr long kCoveringFillPixels = 128 * 128;
 // The side of a square of the grid that finds what lies under a place, in pixels: a little over a
 // molecule's bounds.
 constexpr int kGridSquare = 32;
@@ -212,11 +215,11 @@ void RetainedDrawing::discs(std::span<const Disc> discs, int radius) {
 void RetainedDrawing::text(PixelPoint baseline, std::string_view text, const Font& font, Colour colour) {
   if (surface_) surface_->text(baseline, text, font, colour);
   if (text.empty()) return;
-  const double height = textCell(font).height;
-  const PixelPoint end{baseline.x + textAdvance(text, font), baseline.y};
+  const PixelCells ink = textInk(baseline, text, font);
   texts_.push_back({std::string(text), font});
   keep({.kind = Kind::Text,
-        .bounds = around(baseline, end, height + kEdgeMargin),
+        .bounds = {ink.left - kEdgeMargin, ink.top - kEdgeMargin, ink.width + 2 * kEdgeMargin,
+                   ink.height + 2 * kEdgeMargin},
         .colour = colour,
         .from = baseline,
         .text = texts_.size() - 1});
@@ -227,6 +230,12 @@ double RetainedDrawing::textAdvance(std::string_view text, const Font& font) con
   return surface_ ? surface_->textAdvance(text, font) : 0.0;
 }
 
+PixelCells RetainedDrawing::textInk(PixelPoint baseline, std::string_view text, const Font& font) const {
+  if (measure_) return measure_->textInk(baseline, text, font);
+  if (surface_) return surface_->textInk(baseline, text, font);
+  return TextMeasure::textInk(baseline, text, font);
+}
+
 TextCell RetainedDrawing::textCell(const Font& font) const {
   if (measure_) return measure_->textCell(font);
   if (surface_) return surface_->textCell(font);
@@ -235,6 +244,11 @@ TextCell RetainedDrawing::textCell(const Font& font) const {
 }
 
 void RetainedDrawing::keep(const Operation& operation) {
+  const PixelCells& b = operation.bounds;
+  if (operation.kind == Kind::Fill && static_cast<long>(b.width) * b.height >= kCoveringFillPixels) {
+    std::erase_if(operations_, [&b](const Operation& earlier) { return b.contains(earlier.bounds); });
+    sizeAfterForgetting_ = std::min(sizeAfterForgetting_, operations_.size());
+  }
   operations_.push_back(operation);
   forgetWhenGrown();
 }

@@ -37,6 +37,7 @@ class RetainedDrawing final : public Surface {
   void text(PixelPoint baseline, std::string_view text, const Font& font, Colour colour) override;
   double textAdvance(std::string_view text, const Font& font) const override;
   TextCell textCell(const Font& font) const override;
+  PixelCells textInk(PixelPoint baseline, std::string_view text, const Font& font) const override;
 
  private:
   enum class Kind : std::uint8_t { Fill, Outline, Line, Disc, Text };

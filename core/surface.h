@@ -50,7 +50,13 @@ class TextMeasure {
   virtual double textAdvance(std::string_view text, const Font& font) const = 0;
   // The font's text cell as the platform's face sets it.
   virtual TextCell textCell(const Font& font) const = 0;
+  // The pixels the text may set when drawn from the baseline in the font. Unless a platform knows its glyphs'
+  // ink, a text height on every side of the advance, which holds for any face.
+  virtual PixelCells textInk(PixelPoint baseline, std::string_view text, const Font& font) const;
 };
+
+// A text height on every side of the text's advance from the baseline.
+PixelCells aroundTextAdvance(PixelPoint baseline, double advance, double height);
 
 // What a front end draws on: the interior of one picture box, in its logical pixels. Every call carries its
 // own colour and font; the surface keeps no pen. A front end draws at whatever resolution its screen has.

@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 #include "presentation/painter_density.h"
 
@@ -108,6 +109,18 @@ class DiscStamps {
   std::vector<ColouredStamp> stamps_;
 };
 
+// Copies a run of a stamp, a few pixels long: four at a time, the last four overlapping the ones before
+// (the same values), which beats a call to copy memory for each of the thousands of runs in a frame.
+inline void copyRun(QRgb* to, const QRgb* from, int length) {
+  constexpr int kChunk = 4;
+  if (length < kChunk) {
+    for (int i = 0; i < length; ++i) to[i] = from[i];
+    return;
+  }
+  for (int i = 0; i + kChunk < length; i += kChunk) std::memcpy(to + i, from + i, sizeof(QRgb) * kChunk);
+  std::memcpy(to + length - kChunk, from + length - kChunk, sizeof(QRgb) * kChunk);
+}
+
 }  // namespace
 
 bool stampsDiscs(const QImage& image) {
@@ -134,10 +147,17 @@ void drawDiscs(QImage& image, const std::vector<StampedDisc>& discs, int r) {
   const int height = image.height();
   const qsizetype stride = image.bytesPerLine();
   uchar* const bits = image.bits();
+  const int side = 2 * (r + kMargin) * scale;
   for (const StampedDisc& disc : discs) {
     const int left = (disc.centre.x() - r - kMargin) * scale;
     const int top = (disc.centre.y() - r - kMargin) * scale;
-    const std::vector<QRgb>& pixels = stamps.pixels(disc.fill.rgb(), disc.outline.rgb());
+    const QRgb* const pixels = stamps.pixels(disc.fill.rgb(), disc.outline.rgb()).data();
+    if (left >= 0 && top >= 0 && left + side <= width && top + side <= height) {
+      for (const Run& run : stencil.runs) {
+        copyRun(reinterpret_cast<QRgb*>(bits + (top + run.y) * stride) + left + run.x, pixels + run.first, run.length);
+      }
+      continue;
+    }
     for (const Run& run : stencil.runs) {
       const int y = top + run.y;
       if (y < 0 || y >= height) continue;
@@ -145,8 +165,7 @@ void drawDiscs(QImage& image, const std::vector<StampedDisc>& discs, int r) {
       const int to = std::min(left + run.x + run.length, width);
       if (from >= to) continue;
       auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
-      std::copy(pixels.begin() + run.first + (from - left - run.x), pixels.begin() + run.first + (to - left - run.x),
-                row + from);
+      copyRun(row + from, pixels + run.first + (from - left - run.x), to - from);
     }
   }
 }

@@ -207,4 +207,8 @@ double ImageSurface::textAdvance(std::string_view text, const Font& font) const 
 
 TextCell ImageSurface::textCell(const Font& font) const { return qtTextMeasure().textCell(font); }
 
+PixelCells ImageSurface::textInk(PixelPoint baseline, std::string_view text, const Font& font) const {
+  return qtTextMeasure().textInk(baseline, text, font);
+}
+
 }  // namespace gas

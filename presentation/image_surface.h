@@ -36,6 +36,7 @@ class ImageSurface final : public Surface {
   void text(PixelPoint baseline, std::string_view text, const Font& font, Colour colour) override;
   double textAdvance(std::string_view text, const Font& font) const override;
   TextCell textCell(const Font& font) const override;
+  PixelCells textInk(PixelPoint baseline, std::string_view text, const Font& font) const override;
 
  private:
   // Remembers an area changed by an operation other than a fill, for the next fill over it.

@@ -18,6 +18,12 @@ TextCell QtTextMeasure::textCell(const Font& font) const {
   return {metrics.ascent(), metrics.height()};
 }
 
+PixelCells QtTextMeasure::textInk(PixelPoint baseline, std::string_view text, const Font& font) const {
+  const QRect ink =
+      QFontMetricsF(qtFont(font)).tightBoundingRect(qtText(text)).translated(baseline.x, baseline.y).toAlignedRect();
+  return {ink.left(), ink.top(), ink.width(), ink.height()};
+}
+
 const QtTextMeasure& qtTextMeasure() {
   static const QtTextMeasure measure;
   return measure;

@@ -13,6 +13,8 @@ class QtTextMeasure final : public TextMeasure {
  public:
   double textAdvance(std::string_view text, const Font& font) const override;
   TextCell textCell(const Font& font) const override;
+  // The glyphs' own ink, to the whole pixel.
+  PixelCells textInk(PixelPoint baseline, std::string_view text, const Font& font) const override;
 };
 
 // The one measure of the running program.

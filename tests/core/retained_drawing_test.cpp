@@ -57,5 +57,29 @@ TEST(RetainedDrawing, TheRecordOfMoleculesErasedAndRedrawnStaysBounded) {
   EXPECT_GE(box.drawing().size(), static_cast<std::size_t>(kMolecules)) << "every molecule is kept";
 }
 
+// A gas drawn anew at every frame over its background, below a piston that moves: the record holds about
+// the last frame, and shows what was drawn.
+TEST(RetainedDrawing, AFillOverTheBoxForgetsTheFramesBeneathIt) {
+  constexpr int kMolecules = 200;
+  RecordingSurface live(kWidth, kHeight);
+  PictureBox box;
+  box.drawing().attach(&live);
+  DrawingWorkout workout(box, kWidth, kHeight, kMolecules, 7);
+  std::size_t largest = 0;
+  for (int frame = 1; frame <= 500; ++frame) {
+    const int piston = frame % 100;
+    box.Box(0, 0, kWidth, piston, DrawingWorkout::kOrange, true);
+    box.Box(0, piston, kWidth, kHeight, DrawingWorkout::kBack, true);
+    workout.molecules();
+    largest = std::max(largest, box.drawing().size());
+  }
+  // The molecules of the last frame and its erasing discs, the two fills and the few discs across the
+  // piston's edge; not several frames' worth waiting for a pass.
+  EXPECT_LE(largest, static_cast<std::size_t>(2 * kMolecules + 64));
+  RecordingSurface replayed(kWidth, kHeight);
+  box.drawing().replay(replayed);
+  EXPECT_EQ(replayed.cells(), live.cells());
+}
+
 }  // namespace
 }  // namespace gas

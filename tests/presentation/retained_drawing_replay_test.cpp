@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -48,6 +49,41 @@ INSTANTIATE_TEST_SUITE_P(PictureBox, RetainedDrawingReplay,
                          ::testing::Values(DensityCase{"Single", 1}, DensityCase{"OneAndAHalf", 1.5},
                                            DensityCase{"Double", 2}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A label wiped by a fill over its cell, with molecules passing over the place for hundreds of frames: the
+// fill covers the glyphs' ink, so the record forgets the label and the erasing discs that went over it, and
+// still shows what was drawn live.
+TEST_P(RetainedDrawingReplay, ALabelWipedOverItsCellIsForgottenWithTheErasersOverIt) {
+  constexpr int kMolecules = 60;
+  const double density = GetParam().density;
+  ImageSurface live;
+  live.resize(kWidth, kHeight, density);
+  PictureBox box;
+  box.drawing().attach(&live);
+  testing::DrawingWorkout workout(box, kWidth, kHeight, kMolecules, 9);
+  box.setFont({.face = "メイリオ", .points = 14, .bold = true});
+  box.setForeColor(testing::DrawingWorkout::kCyan);
+  constexpr const char* kLabel = "真空";
+  constexpr double kLeft = 120, kTop = 80;
+  box.setCurrentX(kLeft);
+  box.setCurrentY(kTop);
+  box.Print(kLabel);
+  // The width of the text and a pixel either side, its cell's height.
+  box.Box(kLeft - 1, kTop, kLeft + box.TextWidth(kLabel) + 1, kTop + box.TextHeight(kLabel),
+          testing::DrawingWorkout::kBack, true);
+  std::size_t largest = 0;
+  for (int frame = 1; frame <= 400; ++frame) {
+    workout.molecules();
+    if (frame > 100) largest = std::max(largest, box.drawing().size());
+  }
+  // The molecules, the erasing discs that still bite into them and the growth allowed before a pass.
+  EXPECT_LE(largest, static_cast<std::size_t>(6 * kMolecules + 256));
+  ImageSurface replayed;
+  replayed.resize(kWidth, kHeight, density);
+  box.drawing().replay(replayed);
+  EXPECT_TRUE(replayed.image() == live.image());
+  box.drawing().attach(nullptr);
+}
 
 }  // namespace
 }  // namespace gas
