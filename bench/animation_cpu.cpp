@@ -1,12 +1,14 @@
 // Starts a program with 200 molecules in the state where it animates the most — Lunsett with the wall
 // broken, Corvale with the automatic histogram display on, Brisken with the piston compressing the gas — and
 // reports the processor time the program used per second of wall time while it animated for ten seconds.
-// The program is named on the command line (lunsett, the default, corvale or brisken).
+// The program is named on the command line (lunsett, the default, corvale or brisken), then the number of
+// molecules if not 200: with 5, what remains is the cost of ticking and painting the window at all.
 #include <sys/resource.h>
 
 #include <QApplication>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -22,6 +24,7 @@
 namespace {
 
 constexpr int kMolecules = 200;
+constexpr int kFewestMolecules = 5;
 constexpr int kWarmUpMs = 2000;
 constexpr int kMeasuredMs = 10000;
 
@@ -48,11 +51,11 @@ std::unique_ptr<gas::MainWindow> windowOf(const char* program, gas::ProgramHost&
   return std::make_unique<lunsett::LunsettWindow>(platform);
 }
 
-// The loaded window driven into its busiest state with kMolecules molecules.
-void makeBusy(const char* program, gas::MainWindow& form) {
+// The loaded window driven into its busiest state with the molecules.
+void makeBusy(const char* program, gas::MainWindow& form, int molecules) {
   form.load();
   const auto press = [&form](const char* name) { form.control(name)->click(); };
-  form.txtN.edit(std::to_string(kMolecules));
+  form.txtN.edit(std::to_string(molecules));
   if (std::strcmp(program, "brisken") == 0) {
     press("btnStart");
     press("btnPause");
@@ -75,6 +78,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "unknown program: %s (lunsett, corvale, brisken)\n", program);
     return 2;
   }
+  const int molecules = argc > 2 ? std::atoi(argv[2]) : kMolecules;
+  if (molecules < kFewestMolecules || molecules > kMolecules) {
+    std::fprintf(stderr, "molecules: %d to %d\n", kFewestMolecules, kMolecules);
+    return 2;
+  }
   gas::installFontSubstitutions();
   gas::adoptPlatformColours();
   QuittingHost host;
@@ -82,7 +90,7 @@ int main(int argc, char** argv) {
   // Shown first, as the programs are, so that the frame clock has the screen's pacing when the run starts.
   gas::MainWindowWidget window(*form);
   window.show();
-  makeBusy(program, *form);
+  makeBusy(program, *form, molecules);
 
   double cpuAtStart = 0;
   double wallAtStart = 0;
