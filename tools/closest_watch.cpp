@@ -27,25 +27,26 @@ std::size_t ClosestPairWatch::bandOf(double distance2) const {
 
 void ClosestPairWatch::sweepAfresh(const GasState& gas) {
   const double radius = smallest_ + kMargin;
-  const std::size_t found = sweep_.pairsWithin(gas, radius, found_);
+  sweep_.pairsWithin(gas, radius, found_);
+  const std::size_t found = found_.count;
   bandBase2_ = smallest_ * smallest_;
   bandsPerSquare_ = kBands / (radius * radius - bandBase2_);
   // Grouped by band, counted first: linear in the pairs, where sorting them would not be.
+  if (bands_.size() < found) bands_.resize(found);
   std::array<std::size_t, kBands> counts{};
-  for (std::size_t p = 0; p < found; ++p) ++counts[bandOf(found_[p].distance2)];
+  for (std::size_t p = 0; p < found; ++p) {
+    bands_[p] = static_cast<std::uint8_t>(bandOf(found_.distance2[p]));
+    ++counts[bands_[p]];
+  }
   std::size_t start = 0;
   for (std::size_t b = 0; b < kBands; ++b) {
     bandEnds_[b] = start;  // the band's start until its pairs are placed
     start += counts[b];
   }
   if (candidates_.size() < found) candidates_.resize(found);
-  for (std::size_t p = 0; p < found; ++p) {
-    candidates_[bandEnds_[bandOf(found_[p].distance2)]++] = {found_[p].i, found_[p].j};
-  }
-  for (int k = 1; k <= gas.N; ++k) {
-    xAtSweep_[k] = gas.x[k];
-    yAtSweep_[k] = gas.y[k];
-  }
+  for (std::size_t p = 0; p < found; ++p) candidates_[bandEnds_[bands_[p]]++] = {found_.i[p], found_.j[p]};
+  xAtSweep_ = gas.x;
+  yAtSweep_ = gas.y;
 }
 
 double ClosestPairWatch::nearestSquare(const GasState& gas, std::size_t count) const {

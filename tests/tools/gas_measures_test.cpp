@@ -83,11 +83,11 @@ TEST_P(ClosestPair, ListsEveryPairWithinTheRadiusOnce) {
       if (dx * dx + dy * dy < kRadius * kRadius) expected.emplace_back(i, j, dx * dx + dy * dy);
     }
   }
-  std::vector<NearPair> pairs;
-  const std::size_t count = ClosestPairSweep().pairsWithin(gas, kRadius, pairs);
+  NearPairs pairs;
+  ClosestPairSweep().pairsWithin(gas, kRadius, pairs);
   std::vector<std::tuple<int, int, double>> found;
-  for (std::size_t p = 0; p < count; ++p) {
-    found.emplace_back(std::min(pairs[p].i, pairs[p].j), std::max(pairs[p].i, pairs[p].j), pairs[p].distance2);
+  for (std::size_t p = 0; p < pairs.count; ++p) {
+    found.emplace_back(std::min(pairs.i[p], pairs.j[p]), std::max(pairs.i[p], pairs.j[p]), pairs.distance2[p]);
   }
   std::sort(found.begin(), found.end());
   EXPECT_EQ(found, expected);
