@@ -11,9 +11,10 @@ namespace gas {
 namespace {
 // The margin in molecule diameters: a wider one sweeps less often, and lists more pairs when it does.
 constexpr double kMargin = 2.0;
-// Left for rounding, which errs by less than a millionth of it: the reach of a look is this much beyond
-// what the moves allow, and the margin this much beyond the largest reach.
-constexpr double kSlack = 1.0 / 16;
+// Left for rounding, which errs by some 10^-13 for centres within a hundred diameters of the box: the reach
+// of a look is this much beyond what the moves allow, and the margin this much beyond the largest reach.
+// A wider slack would only measure more pairs at each look, and sweep more often.
+constexpr double kSlack = 1.0 / (1 << 20);
 // A centre may move this far before the pairs are swept afresh: two of them closing in on each other then
 // close at most the margin less the slack.
 constexpr double kAllowedMove = (kMargin - kSlack) / 2;
