@@ -32,20 +32,34 @@ void ClosestPairWatch::sweepAfresh(const GasState& gas) {
   const std::size_t found = found_.count;
   bandBase2_ = smallest_ * smallest_;
   bandsPerSquare_ = kBands / (radius * radius - bandBase2_);
-  // Grouped by band, counted first: linear in the pairs, where sorting them would not be.
+  // Grouped by band, counted first: linear in the pairs, where sorting them would not be. The pairs are
+  // dealt round into kStreams streams, each counted and placed with its own counters, so that consecutive
+  // pairs of one band do not each wait for the count the one before has just written. The order within a
+  // band does not matter.
   if (bands_.size() < found) bands_.resize(found);
-  std::array<std::size_t, kBands> counts{};
   for (std::size_t p = 0; p < found; ++p) {
-    bands_[p] = static_cast<std::uint8_t>(bandOf(found_.distance2[p]));
-    ++counts[bands_[p]];
+    // Listed pairs are nearer than the radius: their band is a number below kBands (or at it, rounded), or
+    // down to -kBands for a pair nearer than the smallest distance so far. Clamped as whole numbers, without
+    // a branch on where each pair lies.
+    const int band = static_cast<int>((found_.distance2[p] - bandBase2_) * bandsPerSquare_);
+    const int last = kBands - 1;
+    bands_[p] = static_cast<std::uint8_t>(band < 0 ? 0 : band > last ? last : band);
   }
-  std::size_t start = 0;
+  std::array<std::array<std::uint32_t, kBands>, kStreams> slots{};  // counts, then where the next pair goes
+  for (std::size_t p = 0; p < found; ++p) ++slots[p % kStreams][bands_[p]];
+  std::uint32_t start = 0;
   for (std::size_t b = 0; b < kBands; ++b) {
-    bandEnds_[b] = start;  // the band's start until its pairs are placed
-    start += counts[b];
+    for (std::array<std::uint32_t, kBands>& stream : slots) {
+      const std::uint32_t count = stream[b];
+      stream[b] = start;
+      start += count;
+    }
+    bandEnds_[b] = start;
   }
   if (candidates_.size() < found) candidates_.resize(found);
-  for (std::size_t p = 0; p < found; ++p) candidates_[bandEnds_[bands_[p]]++] = {found_.i[p], found_.j[p]};
+  for (std::size_t p = 0; p < found; ++p) {
+    candidates_[slots[p % kStreams][bands_[p]]++] = {found_.i[p], found_.j[p]};
+  }
   xAtSweep_ = gas.x;
   yAtSweep_ = gas.y;
 }

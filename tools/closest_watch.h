@@ -29,6 +29,7 @@ class ClosestPairWatch {
 
  private:
   static constexpr std::size_t kBands = 64;
+  static constexpr std::size_t kStreams = 4;
 
   void sweepAfresh(const GasState& gas);
   // The band of a pair distance squared at the sweep, or of a reach: bands of equal width in the square.
