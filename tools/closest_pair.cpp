@@ -170,25 +170,34 @@ void ClosestPairSweep::placeInStrips(const GasState& gas, double radius) {
   const double fit = gas.LX * perUnit;
   const int strips = fit < kMaxStrips - 1 ? static_cast<int>(fit) + 1 : kMaxStrips;
   const double last = strips - 1;
-  strips_.resize(n + 1);
-  stripStarts_.assign(strips + 1, 0);
-  for (int k = 1; k <= n; ++k) {
-    strips_[k] = static_cast<int>(std::min(std::max(0.0, gas.x[k] * perUnit), last));
-    ++stripStarts_[strips_[k] + 1];
+  if (xs_.size() != n + kPadding) {
+    xs_.assign(n + kPadding, std::numeric_limits<double>::infinity());
+    ys_.assign(n + kPadding, 0.0);
+    ks_.assign(n + kPadding, 0);
+    ends_.resize(n);
+    strips_.resize(n + 1);
   }
-  for (int s = 1; s <= strips; ++s) stripStarts_[s] += stripStarts_[s - 1];
-  cursors_.assign(stripStarts_.begin(), stripStarts_.end() - 1);
-  xs_.assign(n + kPadding, std::numeric_limits<double>::infinity());
-  ys_.assign(n + kPadding, 0.0);
-  ks_.assign(n + kPadding, 0);
-  ends_.resize(n);
+  stripStarts_.assign(strips + 1, 0);
+  int* stripOf = strips_.data();
+  int* starts = stripStarts_.data();
   for (int k = 1; k <= n; ++k) {
-    const int s = strips_[k];
-    const int at = cursors_[s]++;
-    xs_[at] = gas.x[k];
-    ys_[at] = gas.y[k];
-    ks_[at] = k;
-    ends_[at] = stripStarts_[std::min(s + kStripsPerRadius + 1, strips)];
+    stripOf[k] = static_cast<int>(std::min(std::max(0.0, gas.x[k] * perUnit), last));
+    ++starts[stripOf[k] + 1];
+  }
+  for (int s = 1; s <= strips; ++s) starts[s] += starts[s - 1];
+  cursors_.assign(stripStarts_.begin(), stripStarts_.end() - 1);
+  int* cursors = cursors_.data();
+  double* xs = xs_.data();
+  double* ys = ys_.data();
+  int* ks = ks_.data();
+  int* ends = ends_.data();
+  for (int k = 1; k <= n; ++k) {
+    const int s = stripOf[k];
+    const int at = cursors[s]++;
+    xs[at] = gas.x[k];
+    ys[at] = gas.y[k];
+    ks[at] = k;
+    ends[at] = starts[std::min(s + kStripsPerRadius + 1, strips)];
   }
 }
 

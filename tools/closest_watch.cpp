@@ -37,16 +37,21 @@ void ClosestPairWatch::sweepAfresh(const GasState& gas) {
   // pairs of one band do not each wait for the count the one before has just written. The order within a
   // band does not matter.
   if (bands_.size() < found) bands_.resize(found);
+  if (candidates_.size() < found) candidates_.resize(found);
+  const double base2 = bandBase2_;
+  const double perSquare = bandsPerSquare_;
+  const double* distance2 = found_.distance2.data();
+  std::uint8_t* bands = bands_.data();
+  std::array<std::array<std::uint32_t, kBands>, kStreams> slots{};  // counts, then where the next pair goes
   for (std::size_t p = 0; p < found; ++p) {
     // Listed pairs are nearer than the radius: their band is a number below kBands (or at it, rounded), or
     // down to -kBands for a pair nearer than the smallest distance so far. Clamped as whole numbers, without
     // a branch on where each pair lies.
-    const int band = static_cast<int>((found_.distance2[p] - bandBase2_) * bandsPerSquare_);
+    const int band = static_cast<int>((distance2[p] - base2) * perSquare);
     const int last = kBands - 1;
-    bands_[p] = static_cast<std::uint8_t>(band < 0 ? 0 : band > last ? last : band);
+    bands[p] = static_cast<std::uint8_t>(band < 0 ? 0 : band > last ? last : band);
+    ++slots[p % kStreams][bands[p]];
   }
-  std::array<std::array<std::uint32_t, kBands>, kStreams> slots{};  // counts, then where the next pair goes
-  for (std::size_t p = 0; p < found; ++p) ++slots[p % kStreams][bands_[p]];
   std::uint32_t start = 0;
   for (std::size_t b = 0; b < kBands; ++b) {
     for (std::array<std::uint32_t, kBands>& stream : slots) {
@@ -56,10 +61,10 @@ void ClosestPairWatch::sweepAfresh(const GasState& gas) {
     }
     bandEnds_[b] = start;
   }
-  if (candidates_.size() < found) candidates_.resize(found);
-  for (std::size_t p = 0; p < found; ++p) {
-    candidates_[slots[p % kStreams][bands_[p]]++] = {found_.i[p], found_.j[p]};
-  }
+  const int* is = found_.i.data();
+  const int* js = found_.j.data();
+  std::pair<int, int>* candidates = candidates_.data();
+  for (std::size_t p = 0; p < found; ++p) candidates[slots[p % kStreams][bands[p]]++] = {is[p], js[p]};
   xAtSweep_ = gas.x;
   yAtSweep_ = gas.y;
 }
