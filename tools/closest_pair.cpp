@@ -161,7 +161,7 @@ constexpr LaneCompress kLaneCompress = makeLaneCompress();
 }  // namespace
 
 // A counting sort into strips of x: centre k goes to strip floor(x / width), clamped to the strips there are
-// (a centre beyond a wall, or not a number, to the nearest end). A centre in a strip kStripsPerRadius + 1
+// (a centre beyond a wall to the nearest end, one not a number to the first). A centre in a strip kStripsPerRadius + 1
 // or more along lies at least a radius further in x, and so do all those after it; its comparisons end
 // there.
 void ClosestPairSweep::placeInStrips(const GasState& gas, double radius) {

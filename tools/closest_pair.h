@@ -41,7 +41,7 @@ class ClosestPairSweep {
   // pairsWithin: the positions and the centres in strip order, and where each one's comparisons end
   std::vector<double> xs_, ys_;
   std::vector<int> ks_, ends_;
-  std::vector<int> strips_, stripStarts_, cursors_;  // each centre's strip, where each strip starts
+  std::vector<int> strips_, stripStarts_, cursors_;  // each centre's strip; where each strip starts, fills
 };
 
 }  // namespace gas

@@ -45,8 +45,8 @@ void ClosestPairWatch::sweepAfresh(const GasState& gas) {
   std::array<std::array<std::uint32_t, kBands>, kStreams> slots{};  // counts, then where the next pair goes
   for (std::size_t p = 0; p < found; ++p) {
     // Listed pairs are nearer than the radius: their band is a number below kBands (or at it, rounded), or
-    // down to -kBands for a pair nearer than the smallest distance so far. Clamped as whole numbers, without
-    // a branch on where each pair lies.
+    // below 0 for a pair nearer than the smallest distance so far (by at most 16 times that distance, well
+    // within an int). Clamped as whole numbers, without a branch on where each pair lies.
     const int band = static_cast<int>((distance2[p] - base2) * perSquare);
     const int last = kBands - 1;
     bands[p] = static_cast<std::uint8_t>(band < 0 ? 0 : band > last ? last : band);
