@@ -11,9 +11,10 @@ namespace gas {
 namespace {
 // The margin in molecule diameters: a wider one sweeps less often, and lists more pairs when it does.
 constexpr double kMargin = 2.0;
-// Left for rounding, which errs by less than a millionth of it: the reach of a look is this much beyond
-// what the moves allow, and the margin this much beyond the largest reach.
-constexpr double kSlack = 1.0 / 16;
+// Left for rounding, which errs by some 10^-13 for centres within a hundred diameters of the box: the reach
+// of a look is this much beyond what the moves allow, and the margin this much beyond the largest reach.
+// A wider slack would only measure more pairs at each look, and sweep more often.
+constexpr double kSlack = 1.0 / (1 << 20);
 // A centre may move this far before the pairs are swept afresh: two of them closing in on each other then
 // close at most the margin less the slack.
 constexpr double kAllowedMove = (kMargin - kSlack) / 2;
@@ -27,25 +28,45 @@ std::size_t ClosestPairWatch::bandOf(double distance2) const {
 
 void ClosestPairWatch::sweepAfresh(const GasState& gas) {
   const double radius = smallest_ + kMargin;
-  const std::size_t found = sweep_.pairsWithin(gas, radius, found_);
+  sweep_.pairsWithin(gas, radius, found_);
+  const std::size_t found = found_.count;
   bandBase2_ = smallest_ * smallest_;
   bandsPerSquare_ = kBands / (radius * radius - bandBase2_);
-  // Grouped by band, counted first: linear in the pairs, where sorting them would not be.
-  std::array<std::size_t, kBands> counts{};
-  for (std::size_t p = 0; p < found; ++p) ++counts[bandOf(found_[p].distance2)];
-  std::size_t start = 0;
-  for (std::size_t b = 0; b < kBands; ++b) {
-    bandEnds_[b] = start;  // the band's start until its pairs are placed
-    start += counts[b];
-  }
+  // Grouped by band, counted first: linear in the pairs, where sorting them would not be. The pairs are
+  // dealt round into kStreams streams, each counted and placed with its own counters, so that consecutive
+  // pairs of one band do not each wait for the count the one before has just written. The order within a
+  // band does not matter.
+  if (bands_.size() < found) bands_.resize(found);
   if (candidates_.size() < found) candidates_.resize(found);
+  const double base2 = bandBase2_;
+  const double perSquare = bandsPerSquare_;
+  const double* distance2 = found_.distance2.data();
+  std::uint8_t* bands = bands_.data();
+  std::array<std::array<std::uint32_t, kBands>, kStreams> slots{};  // counts, then where the next pair goes
   for (std::size_t p = 0; p < found; ++p) {
-    candidates_[bandEnds_[bandOf(found_[p].distance2)]++] = {found_[p].i, found_[p].j};
+    // Listed pairs are nearer than the radius: their band is a number below kBands (or at it, rounded), or
+    // below 0 for a pair nearer than the smallest distance so far (by at most 16 times that distance, well
+    // within an int). Clamped as whole numbers, without a branch on where each pair lies.
+    const int band = static_cast<int>((distance2[p] - base2) * perSquare);
+    const int last = kBands - 1;
+    bands[p] = static_cast<std::uint8_t>(band < 0 ? 0 : band > last ? last : band);
+    ++slots[p % kStreams][bands[p]];
   }
-  for (int k = 1; k <= gas.N; ++k) {
-    xAtSweep_[k] = gas.x[k];
-    yAtSweep_[k] = gas.y[k];
+  std::uint32_t start = 0;
+  for (std::size_t b = 0; b < kBands; ++b) {
+    for (std::array<std::uint32_t, kBands>& stream : slots) {
+      const std::uint32_t count = stream[b];
+      stream[b] = start;
+      start += count;
+    }
+    bandEnds_[b] = start;
   }
+  const int* is = found_.i.data();
+  const int* js = found_.j.data();
+  std::pair<int, int>* candidates = candidates_.data();
+  for (std::size_t p = 0; p < found; ++p) candidates[slots[p % kStreams][bands[p]]++] = {is[p], js[p]};
+  xAtSweep_ = gas.x;
+  yAtSweep_ = gas.y;
 }
 
 double ClosestPairWatch::nearestSquare(const GasState& gas, std::size_t count) const {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,7 @@ class ClosestPairWatch {
 
  private:
   static constexpr std::size_t kBands = 64;
+  static constexpr std::size_t kStreams = 4;
 
   void sweepAfresh(const GasState& gas);
   // The band of a pair distance squared at the sweep, or of a reach: bands of equal width in the square.
@@ -35,7 +37,8 @@ class ClosestPairWatch {
   double nearestSquare(const GasState& gas, std::size_t count) const;
 
   ClosestPairSweep sweep_;
-  std::vector<NearPair> found_;                  // room for the sweep's pairs
+  NearPairs found_;                              // the sweep's pairs
+  std::vector<std::uint8_t> bands_;              // the band of each
   std::vector<std::pair<int, int>> candidates_;  // the sweep's pairs, nearest band first
   std::array<std::size_t, kBands> bandEnds_{};   // where each band's pairs end in candidates_
   double bandBase2_ = 0;                         // the squares in band b: from base + b / perSquare

@@ -63,34 +63,82 @@ INSTANTIATE_TEST_SUITE_P(Scatters, ClosestPair,
                                            Scatter{"TwoHundred", 200, 40}, Scatter{"NarrowColumn", 60, 0.01}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Every pair nearer than the radius, each once, whatever the number of molecules (the wide lanes and the
-// remainder alike) and however many share nearly the same x.
-TEST_P(ClosestPair, ListsEveryPairWithinTheRadiusOnce) {
-  const Scatter& c = GetParam();
-  GasState gas;
-  gas.N = c.n;
-  RandomSource random(static_cast<std::uint64_t>(c.n) + 5);
-  for (int k = 1; k <= c.n; ++k) {
-    gas.x[k] = random.uniform() * c.width;
-    gas.y[k] = random.uniform() * 30;
-  }
-  constexpr double kRadius = 2.25;
+// Lists the pairs within the radius and checks them against every pair compared: each pair once, with its
+// distance squared.
+void expectListsEveryPairWithinOnce(const GasState& gas, double radius) {
   std::vector<std::tuple<int, int, double>> expected;
   for (int i = 1; i <= gas.N; ++i) {
     for (int j = i + 1; j <= gas.N; ++j) {
       const double dx = gas.x[j] - gas.x[i];
       const double dy = gas.y[j] - gas.y[i];
-      if (dx * dx + dy * dy < kRadius * kRadius) expected.emplace_back(i, j, dx * dx + dy * dy);
+      if (dx * dx + dy * dy < radius * radius) expected.emplace_back(i, j, dx * dx + dy * dy);
     }
   }
-  std::vector<NearPair> pairs;
-  const std::size_t count = ClosestPairSweep().pairsWithin(gas, kRadius, pairs);
+  NearPairs pairs;
+  ClosestPairSweep().pairsWithin(gas, radius, pairs);
   std::vector<std::tuple<int, int, double>> found;
-  for (std::size_t p = 0; p < count; ++p) {
-    found.emplace_back(std::min(pairs[p].i, pairs[p].j), std::max(pairs[p].i, pairs[p].j), pairs[p].distance2);
+  for (std::size_t p = 0; p < pairs.count; ++p) {
+    found.emplace_back(std::min(pairs.i[p], pairs.j[p]), std::max(pairs.i[p], pairs.j[p]), pairs.distance2[p]);
   }
   std::sort(found.begin(), found.end());
   EXPECT_EQ(found, expected);
+}
+
+// Centres scattered over [from, to) in x and [0, 30) in y, in a box boxWidth wide: the strips of x the sweep
+// puts them in cover the box, and take the centres beyond it at their ends.
+struct Spread {
+  const char* name;
+  int n;
+  double from, to;
+  double boxWidth;
+};
+
+class PairsWithin : public ::testing::TestWithParam<Spread> {};
+
+// Every pair nearer than the radius, each once, whatever the number of molecules (fewer than the lanes, the
+// wide lanes and the remainder alike), however many share nearly the same x, and wherever the centres lie
+// against the box.
+TEST_P(PairsWithin, ListsEveryPairWithinTheRadiusOnce) {
+  const Spread& c = GetParam();
+  GasState gas;
+  gas.N = c.n;
+  gas.LX = c.boxWidth;
+  RandomSource random(static_cast<std::uint64_t>(c.n) + 5);
+  for (int k = 1; k <= c.n; ++k) {
+    gas.x[k] = c.from + random.uniform() * (c.to - c.from);
+    gas.y[k] = random.uniform() * 30;
+  }
+  expectListsEveryPairWithinOnce(gas, 2.25);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spreads, PairsWithin,
+    ::testing::Values(Spread{"Two", 2, 0, 1, 1}, Spread{"Three", 3, 0, 3, 3}, Spread{"Five", 5, 0, 40, 40},
+                      Spread{"FiveClose", 5, 0, 4, 4}, Spread{"Fifty", 50, 0, 40, 40},
+                      Spread{"TwoHundred", 200, 0, 40, 40}, Spread{"NarrowColumn", 60, 0, 0.01, 0.01},
+                      Spread{"NoBox", 50, 0, 40, 0}, Spread{"BeyondTheWalls", 200, -10, 50, 40},
+                      Spread{"PastTheLastStrip", 200, 500, 700, 5000}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Centres in a row, `spacing` apart, numbered out of order so that the near ones fall in every lane of the
+// comparisons: with spacings that divide the radius, the pairs exactly the radius apart are left out and
+// the ones a spacing nearer kept.
+TEST(PairsWithin, ListsARowAtEveryLaneAndLeavesOutPairsExactlyTheRadiusApart) {
+  constexpr double kRadius = 3;
+  for (const double spacing : {0.5, 0.75, 1.5, 3.0}) {
+    for (const int n : {2, 3, 4, 5, 9, 40}) {
+      SCOPED_TRACE(::testing::Message() << "spacing " << spacing << ", " << n << " centres");
+      GasState gas;
+      gas.N = n;
+      gas.LX = 1 + (n - 1) * spacing;
+      for (int k = 1; k <= n; ++k) {
+        const int place = (k * 7) % n;  // 7 is prime to every n here
+        gas.x[k] = 1 + place * spacing;
+        gas.y[k] = 2;
+      }
+      expectListsEveryPairWithinOnce(gas, kRadius);
+    }
+  }
 }
 
 TEST(ClosestPair, CentresOnOneVerticalLine) {
