@@ -67,10 +67,16 @@ void ImageSurface::fill(const QRect& cells, QRgb colour, bool whole) {
     }
     if (!painted.isEmpty()) changed(painted);
   }
+  piecePainter_.reset();
+  if (!overSameFill && filled_ && !cells.contains(filled_->area)) {
+    // Another colour over part of the area (a piston's face over the gas): drawn over it, which keeps the
+    // area's next fill small.
+    drawnOver(cells);
+    return;
+  }
   filled_ = FilledArea{cells, colour};
   drawnOverFill_.clear();
   discsOverFill_.clear();
-  piecePainter_.reset();
 }
 
 void ImageSurface::coverDiscsOverFill(const QRect& cells, QRgb colour, QRect& painted) {
