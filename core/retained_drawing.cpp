@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <cmath>
 
 namespace gas {
 
@@ -28,14 +27,6 @@ long squaresOf(const PixelCells& cells) {
   if (cells.empty()) return 0;
   return static_cast<long>(squareOf(cells.right() - 1) - squareOf(cells.left) + 1) *
          (squareOf(cells.bottom() - 1) - squareOf(cells.top) + 1);
-}
-
-PixelCells around(PixelPoint a, PixelPoint b, double reach) {
-  const int left = static_cast<int>(std::floor(std::min(a.x, b.x) - reach));
-  const int top = static_cast<int>(std::floor(std::min(a.y, b.y) - reach));
-  const int right = static_cast<int>(std::ceil(std::max(a.x, b.x) + reach)) + 1;
-  const int bottom = static_cast<int>(std::ceil(std::max(a.y, b.y) + reach)) + 1;
-  return {left, top, right - left, bottom - top};
 }
 
 PixelCells discBounds(const Disc& disc, int radius) {
@@ -197,7 +188,7 @@ void RetainedDrawing::outlineCells(PixelCells cells, Colour colour, int penWidth
 void RetainedDrawing::line(PixelPoint from, PixelPoint to, Colour colour, int width) {
   if (surface_) surface_->line(from, to, colour, width);
   keep({.kind = Kind::Line,
-        .bounds = around(from, to, width + kEdgeMargin),
+        .bounds = cellsAround(from, to, width + kEdgeMargin),
         .colour = colour,
         .width = width,
         .from = from,

@@ -55,8 +55,8 @@ class TextMeasure {
   virtual PixelCells textInk(PixelPoint baseline, std::string_view text, const Font& font) const;
 };
 
-// A text height on every side of the text's advance from the baseline.
-PixelCells aroundTextAdvance(PixelPoint baseline, double advance, double height);
+// The whole pixels within `reach` of the segment from a to b (the box around it, widened by the reach).
+PixelCells cellsAround(PixelPoint a, PixelPoint b, double reach);
 
 // What a front end draws on: the interior of one picture box, in its logical pixels. Every call carries its
 // own colour and font; the surface keeps no pen. A front end draws at whatever resolution its screen has.

@@ -23,8 +23,7 @@ void ImageSurface::resizeTo(QSize devicePixels, double density) {
   image_ = QImage(devicePixels, QImage::Format_RGB32);
   image_.setDevicePixelRatio(density);
   image_.fill(Qt::white);
-  filled_ = FilledArea{wholeImage(), QColor(Qt::white).rgb()};
-  drawnOverFill_.clear();
+  startFill(wholeImage(), QColor(Qt::white).rgb());
 }
 
 QRect ImageSurface::wholeImage() const { return QRect(QPoint(0, 0), image_.deviceIndependentSize().toSize()); }
@@ -33,21 +32,29 @@ void ImageSurface::changed(const QRect& area) {
   if (changedArea_) changedArea_(area.adjusted(-2, -2, 2, 2));
 }
 
-bool ImageSurface::keepsTrackOverFill() const {
-  return drawnOverFill_.size() + discsOverFill_.size() < kMaxDrawnOverFill;
-}
-
-void ImageSurface::forgetFill() {
-  filled_.reset();
+void ImageSurface::startFill(const QRect& area, QRgb colour) {
+  filled_ = FilledArea{area, colour};
   drawnOverFill_.clear();
   discsOverFill_.clear();
 }
 
+bool ImageSurface::tracksOverFill(const QRect& area) {
+  if (!filled_ || !area.intersects(filled_->area)) return false;
+  if (drawnOverFill_.size() + discsOverFill_.size() < kMaxDrawnOverFill) return true;
+  filled_.reset();
+  drawnOverFill_.clear();
+  discsOverFill_.clear();
+  return false;
+}
+
 void ImageSurface::drawnOver(const QRect& area) {
-  if (!filled_ || !area.intersects(filled_->area)) return;
-  if (!keepsTrackOverFill()) return forgetFill();
   // Padded as the area handed on is, for the pixels an antialiased edge or a rounded device pixel adds.
-  drawnOverFill_.push_back(area.adjusted(-2, -2, 2, 2));
+  if (tracksOverFill(area)) drawnOverFill_.push_back(area.adjusted(-2, -2, 2, 2));
+}
+
+void ImageSurface::drew(const QRect& area) {
+  drawnOver(area);
+  changed(area);
 }
 
 void ImageSurface::fill(const QRect& cells, QRgb colour, bool whole) {
@@ -56,33 +63,30 @@ void ImageSurface::fill(const QRect& cells, QRgb colour, bool whole) {
     image_.fill(colour);
     changed(cells);
   } else {
-    QRect painted;
+    FillPass pass{.colour = colour, .painted = {}, .painter = {}};
     if (!overSameFill) {
-      fillPiece(cells, colour, painted);
+      fillPiece(cells, pass);
     } else {
       // Only what lies outside the earlier fill, or was drawn over it since, can differ from the colour.
-      for (const QRect& outside : QRegion(cells).subtracted(QRegion(filled_->area))) fillPiece(outside, colour, painted);
-      for (const QRect& drawn : drawnOverFill_) fillPiece(drawn & cells, colour, painted);
-      coverDiscsOverFill(cells, colour, painted);
+      for (const QRect& outside : QRegion(cells).subtracted(QRegion(filled_->area))) fillPiece(outside, pass);
+      for (const QRect& drawn : drawnOverFill_) fillPiece(drawn & cells, pass);
+      coverDiscsOverFill(cells, pass);
     }
-    if (!painted.isEmpty()) changed(painted);
+    if (!pass.painted.isEmpty()) changed(pass.painted);
   }
-  piecePainter_.reset();
   if (!overSameFill && filled_ && !cells.contains(filled_->area)) {
     // Another colour over part of the area (a piston's face over the gas): drawn over it, which keeps the
     // area's next fill small.
     drawnOver(cells);
     return;
   }
-  filled_ = FilledArea{cells, colour};
-  drawnOverFill_.clear();
-  discsOverFill_.clear();
+  startFill(cells, colour);
 }
 
-void ImageSurface::coverDiscsOverFill(const QRect& cells, QRgb colour, QRect& painted) {
+void ImageSurface::coverDiscsOverFill(const QRect& cells, FillPass& pass) {
   // A disc wholly inside the fill is covered by the same disc in its colour, a few pixels fewer than its
   // square; one across the fill's edge by the part of its square inside.
-  const QColor cover = QColor::fromRgb(colour);
+  const QColor cover = QColor::fromRgb(pass.colour);
   for (std::size_t first = 0; first < discsOverFill_.size();) {
     const int radius = discsOverFill_[first].radius;
     stamped_.clear();
@@ -91,9 +95,9 @@ void ImageSurface::coverDiscsOverFill(const QRect& cells, QRgb colour, QRect& pa
       const QRect area = discArea(discsOverFill_[next].centre, radius);
       if (cells.contains(area)) {
         stamped_.push_back({discsOverFill_[next].centre, cover, cover});
-        painted |= area;
+        pass.painted |= area;
       } else {
-        fillPiece(area & cells, colour, painted);
+        fillPiece(area & cells, pass);
       }
     }
     drawDiscs(image_, stamped_, radius);
@@ -101,20 +105,20 @@ void ImageSurface::coverDiscsOverFill(const QRect& cells, QRgb colour, QRect& pa
   }
 }
 
-void ImageSurface::fillPiece(const QRect& piece, QRgb colour, QRect& painted) {
+void ImageSurface::fillPiece(const QRect& piece, FillPass& pass) {
   if (piece.isEmpty()) return;
   const double density = image_.devicePixelRatio();
   const int wholeDensity = static_cast<int>(density);
   if (density >= 1 && wholeDensity == density) {
-    fillDevicePixels(piece, wholeDensity, colour);
+    fillDevicePixels(piece, wholeDensity, pass.colour);
   } else {
-    if (!piecePainter_) {
-      piecePainter_.emplace(&image_);
-      paintAtDensity(*piecePainter_, image_);
+    if (!pass.painter) {
+      pass.painter.emplace(&image_);
+      paintAtDensity(*pass.painter, image_);
     }
-    piecePainter_->fillRect(piece, QColor::fromRgb(colour));
+    pass.painter->fillRect(piece, QColor::fromRgb(pass.colour));
   }
-  painted |= piece;
+  pass.painted |= piece;
 }
 
 void ImageSurface::fillDevicePixels(const QRect& logical, int density, QRgb colour) {
@@ -142,9 +146,7 @@ void ImageSurface::outlineCells(PixelCells cells, Colour colour, int penWidth) {
   p.setPen(QPen(qtColour(colour), penWidth));
   p.setBrush(Qt::NoBrush);
   p.drawRect(qtRect(cells).adjusted(0, 0, -1, -1));
-  const QRect outlined = qtRect(cells).adjusted(-penWidth, -penWidth, penWidth, penWidth);
-  drawnOver(outlined);
-  changed(outlined);
+  drew(qtRect(cells).adjusted(-penWidth, -penWidth, penWidth, penWidth));
 }
 
 void ImageSurface::line(PixelPoint from, PixelPoint to, Colour colour, int width) {
@@ -157,9 +159,7 @@ void ImageSurface::line(PixelPoint from, PixelPoint to, Colour colour, int width
   p.drawLine(a, b);
   // A wide line's round caps and sides reach half its width beyond the ends.
   const int reach = (width + 1) / 2;
-  const QRect stroked = QRectF(a, b).normalized().toAlignedRect().adjusted(-reach, -reach, reach, reach);
-  drawnOver(stroked);
-  changed(stroked);
+  drew(QRectF(a, b).normalized().toAlignedRect().adjusted(-reach, -reach, reach, reach));
 }
 
 void ImageSurface::discs(std::span<const Disc> discs, int radius) {
@@ -177,12 +177,8 @@ void ImageSurface::discs(std::span<const Disc> discs, int radius) {
     all |= area;
     if (!stamped) {
       drawnOver(area);
-    } else if (filled_ && area.intersects(filled_->area)) {
-      if (!keepsTrackOverFill()) {
-        forgetFill();
-      } else {
-        discsOverFill_.push_back({disc.centre, radius});
-      }
+    } else if (tracksOverFill(area)) {
+      discsOverFill_.push_back({disc.centre, radius});
     }
   }
   if (!all.isEmpty()) changed(all);
@@ -199,12 +195,9 @@ void ImageSurface::text(PixelPoint baseline, std::string_view text, const Font& 
   p.setPen(qtColour(colour));
   p.drawText(at, string);
   const QFontMetricsF metrics(qfont);
-  const QRect written =
-      (metrics.boundingRect(string).translated(at) |
-       QRectF(at - QPointF(0, metrics.ascent()), QSizeF(metrics.horizontalAdvance(string), metrics.height())))
-          .toAlignedRect();
-  drawnOver(written);
-  changed(written);
+  drew((metrics.boundingRect(string).translated(at) |
+        QRectF(at - QPointF(0, metrics.ascent()), QSizeF(metrics.horizontalAdvance(string), metrics.height())))
+           .toAlignedRect());
 }
 
 double ImageSurface::textAdvance(std::string_view text, const Font& font) const {

@@ -39,15 +39,29 @@ class ImageSurface final : public Surface {
   PixelCells textInk(PixelPoint baseline, std::string_view text, const Font& font) const override;
 
  private:
+  // One fill under way: its colour, what it has painted, and a painter once a fractional density needs one.
+  struct FillPass {
+    QRgb colour;
+    QRect painted;
+    std::optional<QPainter> painter;
+  };
+
   // Remembers an area changed by an operation other than a fill, for the next fill over it.
   void drawnOver(const QRect& area);
+  // Whether an area drawn now is to be remembered over the filled area; past the bound, that area is
+  // forgotten instead.
+  bool tracksOverFill(const QRect& area);
+  // The area is now all of the colour.
+  void startFill(const QRect& area, QRgb colour);
+  // An operation drew the area: remembered over the fill and handed on.
+  void drew(const QRect& area);
   void changed(const QRect& area);
   // Fills the logical cells with the colour; `whole` fills every device pixel of the image.
   void fill(const QRect& cells, QRgb colour, bool whole);
-  // Fills a piece of a fill, adding it to what was painted.
-  void fillPiece(const QRect& piece, QRgb colour, QRect& painted);
+  // Fills a piece of a fill, adding it to what the fill painted.
+  void fillPiece(const QRect& piece, FillPass& pass);
   void fillDevicePixels(const QRect& logical, int density, QRgb colour);
-  void coverDiscsOverFill(const QRect& cells, QRgb colour, QRect& painted);
+  void coverDiscsOverFill(const QRect& cells, FillPass& pass);
   QRect wholeImage() const;
 
   // An area known to be of one colour but for what was drawn over it since it was filled.
@@ -62,15 +76,12 @@ class ImageSurface final : public Surface {
   };
   // Beyond this many operations drawn over a filled area, the next fill paints the whole area again.
   static constexpr std::size_t kMaxDrawnOverFill = 2048;
-  bool keepsTrackOverFill() const;
-  void forgetFill();
 
   QImage image_;
   std::function<void(const QRect&)> changedArea_;
   std::optional<FilledArea> filled_;
   std::vector<QRect> drawnOverFill_;
   std::vector<DiscOverFill> discsOverFill_;
-  std::optional<QPainter> piecePainter_;  // for the pieces of one fill at a fractional density
   std::vector<StampedDisc> stamped_;  // one call's discs, room kept between frames
 };
 

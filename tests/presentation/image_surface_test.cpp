@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
-#include <ostream>
-#include <string>
 #include <vector>
 
 #include "engine/random_source.h"
 #include "presentation/disc_stamp.h"
 #include "presentation/painter_density.h"
+#include "tests/support/pixel_densities.h"
 
 namespace gas {
 namespace {
@@ -23,11 +22,7 @@ constexpr Colour kMolecule{0, 255, 255};
 
 QColor qt(Colour c) { return QColor(c.r, c.g, c.b); }
 
-struct DensityCase {
-  const char* name;
-  double density;
-  friend void PrintTo(const DensityCase& c, std::ostream* os) { *os << c.name; }
-};
+using testing::DensityCase;
 
 class ImageSurfaceFills : public ::testing::TestWithParam<DensityCase> {};
 
@@ -84,10 +79,7 @@ TEST_P(ImageSurfaceFills, ShowWhatFillingEverythingWholeShows) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Densities, ImageSurfaceFills,
-                         ::testing::Values(DensityCase{"Single", 1}, DensityCase{"OneAndAHalf", 1.5},
-                                           DensityCase{"Double", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Densities, ImageSurfaceFills, ::testing::ValuesIn(testing::kPixelDensities), testing::densityName);
 
 }  // namespace
 }  // namespace gas

@@ -2,12 +2,11 @@
 
 #include <QImage>
 #include <algorithm>
-#include <ostream>
-#include <string>
 
 #include "core/picture_box.h"
 #include "presentation/image_surface.h"
 #include "tests/support/drawing_workout.h"
+#include "tests/support/pixel_densities.h"
 
 namespace gas {
 namespace {
@@ -15,11 +14,7 @@ namespace {
 constexpr int kWidth = 300;
 constexpr int kHeight = 200;
 
-struct DensityCase {
-  const char* name;
-  double density;
-  friend void PrintTo(const DensityCase& c, std::ostream* os) { *os << c.name; }
-};
+using testing::DensityCase;
 
 class RetainedDrawingReplay : public ::testing::TestWithParam<DensityCase> {};
 
@@ -45,10 +40,7 @@ TEST_P(RetainedDrawingReplay, PaintsWhatWasDrawnLivePixelForPixel) {
   box.drawing().attach(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(PictureBox, RetainedDrawingReplay,
-                         ::testing::Values(DensityCase{"Single", 1}, DensityCase{"OneAndAHalf", 1.5},
-                                           DensityCase{"Double", 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PictureBox, RetainedDrawingReplay, ::testing::ValuesIn(testing::kPixelDensities), testing::densityName);
 
 // A label wiped by a fill over its cell, with molecules passing over the place for hundreds of frames: the
 // fill covers the glyphs' ink, so the record forgets the label and the erasing discs that went over it, and
