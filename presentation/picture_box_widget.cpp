@@ -17,6 +17,10 @@ const QColor kFrameDarkShadow{105, 105, 105};
 const QColor kFrameHighlight{255, 255, 255};
 const QColor kFrameLight{227, 227, 227};
 
+// Device rows of the picture copied at a time: Qt shares a larger copy out among worker threads, which
+// costs more processor time than it saves and wakes them at every frame.
+constexpr int kRowsPerCopy = 32;
+
 }  // namespace
 
 PictureBoxWidget::PictureBoxWidget(QWidget* parent, PictureBox::Border border)
@@ -97,7 +101,7 @@ bool PictureBoxWidget::event(QEvent* event) {
   return QWidget::event(event);
 }
 
-void PictureBoxWidget::paintEvent(QPaintEvent*) {
+void PictureBoxWidget::paintEvent(QPaintEvent* event) {
   followDensity();
   QPainter p(this);
   const QRect inner = interior();
@@ -114,10 +118,30 @@ void PictureBoxWidget::paintEvent(QPaintEvent*) {
     p.fillRect(o, h - o - i, w - 2 * o, i, kFrameLight);
     p.fillRect(w - o - i, o, i, h - 2 * o, kFrameLight);
   }
-  if (scale_ == 1.0) {
-    p.drawImage(inner.topLeft(), surface_.image());
-  } else {
-    p.drawImage(QRectF(inner), surface_.image());
+  showPicture(p, event->region());
+}
+
+void PictureBoxWidget::showPicture(QPainter& p, const QRegion& asked) const {
+  const QImage& image = surface_.image();
+  const QRect inner = interior();
+  const double density = image.devicePixelRatio();
+  const int wholeDensity = static_cast<int>(density);
+  if (scale_ != 1.0) {
+    p.drawImage(QRectF(inner), image);
+    return;
+  }
+  if (density < 1 || wholeDensity != density) {
+    p.drawImage(inner.topLeft(), image);
+    return;
+  }
+  // Only around what the window asks for (what changed), a band of rows at a time; the painter keeps to
+  // the asked region itself.
+  const QRect part = asked.boundingRect() & QRect(inner.topLeft(), image.deviceIndependentSize().toSize());
+  const int rows = std::max(1, kRowsPerCopy / wholeDensity);
+  for (int top = part.top(); top <= part.bottom(); top += rows) {
+    const QRect band(part.left(), top, part.width(), std::min(rows, part.bottom() + 1 - top));
+    p.drawImage(band.topLeft(), image,
+                QRect((band.topLeft() - inner.topLeft()) * wholeDensity, band.size() * wholeDensity));
   }
 }
 

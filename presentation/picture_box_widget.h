@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QWidget>
+#include <QRegion>
 #include <memory>
 
 #include "core/picture_box.h"
 #include "core/window_layout.h"
 #include "presentation/image_surface.h"
+
+class QPainter;
 
 namespace gas {
 
@@ -57,6 +60,8 @@ class PictureBoxWidget : public QWidget {
   void followDensity();
   // Where a rectangle of the box's drawing shows in the widget.
   QRect shownArea(const QRect& drawn) const;
+  // The picture, where the paint asks for it.
+  void showPicture(QPainter& p, const QRegion& asked) const;
 
   std::unique_ptr<PictureBox> own_;
   PictureBox& box_;

@@ -96,6 +96,31 @@ TEST(PictureBox, ShowsItsPictureUnscaledAndKeepsItAcrossHideAndShow) {
   EXPECT_TRUE(interiorShown == drawn);
 }
 
+// A paint of part of the box (around what changed) shows that part of the picture in its place, over
+// several bands of rows, and leaves the rest of the window as it was.
+TEST(PictureBox, ShowsOnlyThePartAPaintAsksFor) {
+  PictureBoxWidget box;
+  box.place({0, 0, 300, 200});
+  PictureBox& picture = box.box();
+  picture.setBackColor(coreColour(kGrey));
+  picture.Cls();
+  const Disc molecule{100, 80, coreColour(kCyan), coreColour(kCyan)};
+  picture.drawDiscs({&molecule, 1}, 8);
+  picture.Box(150, 20, 200, 60, coreColour(kOrange), true);
+  const qreal dpr = box.image().devicePixelRatio();
+  QImage shown(box.size() * dpr, QImage::Format_RGB32);
+  shown.setDevicePixelRatio(dpr);
+  shown.fill(Qt::magenta);
+  const QRect asked(90, 16, 130, 90);  // whole device pixels at the densities the tests run at
+  box.render(&shown, asked.topLeft(), QRegion(asked), QWidget::RenderFlags());  // the region starts at the offset
+  for (int y = 0; y < box.height(); ++y) {
+    for (int x = 0; x < box.width(); ++x) {
+      const QRgb expected = asked.contains(x, y) ? pixelAt(box.image(), x - 2, y - 2) : QColor(Qt::magenta).rgb();
+      ASSERT_EQ(pixelAt(shown, x, y), expected) << x << ", " << y;
+    }
+  }
+}
+
 struct ScaleCase {
   const char* name;
   QRectF scale;  // left, top, right, bottom as (x1, y1) - (x2, y2)
