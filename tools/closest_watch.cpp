@@ -94,6 +94,7 @@ double ClosestPairWatch::look(const GasState& gas) {
   if (!looked_) {
     looked_ = true;
     smallest_ = sweep_.minDistance(gas);
+    smallest2_ = std::numeric_limits<double>::infinity();
     sweepAfresh(gas);
   }
   const CentreReach reach = centreReach(gas, xAtSweep_, yAtSweep_);
@@ -106,8 +107,13 @@ double ClosestPairWatch::look(const GasState& gas) {
   // Only a pair nearer than this at the sweep can now be nearer than the smallest distance so far.
   const double within = smallest_ + 2 * furthestMove + kSlack;
   const std::size_t count = bandEnds_[bandOf(within * within)];
-  // The square root of the smallest square, as the full sweep takes it.
-  smallest_ = std::min(smallest_, std::sqrt(nearestSquare(gas, count)));
+  // The square root of the smallest square, as the full sweep takes it; a square no smaller than the one
+  // the smallest distance came from cannot give a smaller root.
+  const double nearest2 = nearestSquare(gas, count);
+  if (nearest2 < smallest2_) {
+    smallest2_ = nearest2;
+    smallest_ = std::min(smallest_, std::sqrt(nearest2));
+  }
   return smallest_;
 }
 

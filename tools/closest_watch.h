@@ -45,6 +45,8 @@ class ClosestPairWatch {
   double bandsPerSquare_ = 0;
   GasState::PerMolecule xAtSweep_{}, yAtSweep_{};
   double smallest_ = 0;
+  // The smallest square a look has measured (none at first): its root is no smaller than smallest_.
+  double smallest2_ = 0;
   double wallExcursion_ = 0;
   bool looked_ = false;
 };

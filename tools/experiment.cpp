@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "tools/closest_watch.h"
+#include "tools/stretch_timer.h"
 #include "engine/random_source.h"
 #include "engine/run_loop.h"
 
@@ -49,6 +50,7 @@ class ExperimentRun {
     }
     result_.wallSeconds = secondsSince(start);
     result_.cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    result_.redrawMeasurementSeconds = measuring_.seconds();
     finish();
     return std::move(result_);
   }
@@ -100,7 +102,7 @@ class ExperimentRun {
   }
 
   void onRedraw() {
-    const Clock::time_point start = Clock::now();
+    const StretchTimer::Ticks start = measuring_.now();
     result_.minPairDistance = closestPair_.look(gas_);
     result_.maxWallExcursion = std::max(result_.maxWallExcursion, closestPair_.wallExcursion());
     if (onRedraw_) {
@@ -112,7 +114,7 @@ class ExperimentRun {
       onRedraw_({loop_.simulatedTime(), gas_.LY, fractionLeftOf(gas_, result_.fractionLine), meanSquareAtRedraw_,
                  loop_.resolvedEvents()});
     }
-    result_.redrawMeasurementSeconds += secondsSince(start);
+    measuring_.addSince(start);
   }
 
   void finish() {
@@ -141,6 +143,7 @@ class ExperimentRun {
   const RedrawObserver& onRedraw_;
   const ProgressObserver& onProgress_;
   ClosestPairWatch closestPair_;
+  StretchTimer measuring_;
   double meanSquareAtRedraw_ = 0;
   std::int64_t eventsAtMeanSquare_ = -1;
   ExperimentResult result_;
