@@ -2,6 +2,8 @@
 
 #include <emscripten/val.h>
 
+#include <cmath>
+
 #include "web/front_end/css_font.h"
 
 namespace gas::web {
@@ -13,6 +15,8 @@ using emscripten::val;
 // Measures kept beyond this many are forgotten at once: the windows' changing numbers would otherwise
 // pile up over a long run.
 constexpr std::size_t kMaxMeasures = 4096;
+// Pixels beyond a glyph's outline that its smoothed edge may still tint.
+constexpr int kSmoothedEdge = 1;
 
 }  // namespace
 
@@ -34,6 +38,28 @@ TextCell CanvasTextMeasure::textCell(const Font& font) const {
   const TextCell measured{cell[0].as<double>(), cell[1].as<double>()};
   cells_.emplace(css, measured);
   return measured;
+}
+
+PixelCells CanvasTextMeasure::textInk(PixelPoint baseline, std::string_view text, const Font& font) const {
+  std::string key = cssFont(font);
+  key.push_back('\0');
+  key.append(text);
+  auto it = inks_.find(key);
+  if (it == inks_.end()) {
+    if (inks_.size() >= kMaxMeasures) inks_.clear();
+    const val ink = val::module_property("gasTextInk")(cssFont(font), std::string(text));
+    std::optional<InkReach> reach;
+    if (!ink.isNull()) reach = InkReach{ink[0].as<double>(), ink[1].as<double>(), ink[2].as<double>(), ink[3].as<double>()};
+    it = inks_.emplace(std::move(key), reach).first;
+  }
+  if (!it->second) return TextMeasure::textInk(baseline, text, font);
+  // Widened by a pixel each way for the smoothing of the glyphs' edges.
+  const InkReach& reach = *it->second;
+  const int left = static_cast<int>(std::floor(baseline.x - reach.left)) - kSmoothedEdge;
+  const int top = static_cast<int>(std::floor(baseline.y - reach.up)) - kSmoothedEdge;
+  const int right = static_cast<int>(std::ceil(baseline.x + reach.right)) + kSmoothedEdge;
+  const int bottom = static_cast<int>(std::ceil(baseline.y + reach.down)) + kSmoothedEdge;
+  return {left, top, right - left, bottom - top};
 }
 
 const CanvasTextMeasure& canvasTextMeasure() {

@@ -158,6 +158,14 @@
     const descent = typeof m.fontBoundingBoxDescent === "number" ? m.fontBoundingBoxDescent : size * 0.24;
     return [ascent, ascent + descent];
   };
+  // How far the text's glyphs set ink from its origin on the baseline: left, right, up and down; null where
+  // the browser does not measure it.
+  Module.gasTextInk = (font, text) => {
+    measuring.font = font;
+    const m = measuring.measureText(text);
+    if (typeof m.actualBoundingBoxAscent !== "number") return null;
+    return [m.actualBoundingBoxLeft, m.actualBoundingBoxRight, m.actualBoundingBoxAscent, m.actualBoundingBoxDescent];
+  };
 
   // ---- The density the canvases are drawn at: device pixels per window pixel, whole, at most 2.
   function canvasScale() {

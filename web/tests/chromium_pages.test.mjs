@@ -154,6 +154,50 @@ test("served from 127.0.0.1: manifest, service worker, and a second visit offlin
     }
   });
 
+// The ink the page measures for a text (the drawing keeps a label by it, and forgets it once a fill covers
+// it) holds every pixel the text sets, widened by the pixel the measure adds for smoothed edges, and is
+// tighter than a text height on every side.
+test("a text's measured ink holds every pixel it sets", async () => {
+  const { context, page, errors } = await openPage(fileUrl("lunsett"));
+  try {
+    await programShown(page);
+    const cases = [
+      [`bold 27px ${kFontStack}`, "真 空"], [`27px ${kFontStack}`, "Ag"], [`italic 16px ${kFontStack}`, "12.5 %"],
+    ];
+    for (const [font, text] of cases) {
+      const found = await page.evaluate(([font, text]) => {
+        const [left, right, up, down] = Module.gasTextInk(font, text);
+        const x = 60, y = 90;
+        const canvas = document.createElement("canvas");
+        canvas.width = 400;
+        canvas.height = 160;
+        const g = canvas.getContext("2d");
+        g.font = font;
+        g.textBaseline = "alphabetic";
+        g.fillText(text, x, y);
+        const pixels = g.getImageData(0, 0, canvas.width, canvas.height).data;
+        const ink = { left: Math.floor(x - left) - 1, top: Math.floor(y - up) - 1,
+                      right: Math.ceil(x + right) + 1, bottom: Math.ceil(y + down) + 1 };
+        const outside = [];
+        for (let py = 0; py < canvas.height; ++py) {
+          for (let px = 0; px < canvas.width; ++px) {
+            if (pixels[4 * (py * canvas.width + px) + 3] === 0) continue;
+            if (px < ink.left || px >= ink.right || py < ink.top || py >= ink.bottom) outside.push([px, py]);
+          }
+        }
+        g.font = font;
+        const height = parseInt(/(\d+)px/.exec(font)[1], 10);
+        return { outside, inkWidth: ink.right - ink.left, generousWidth: g.measureText(text).width + 2 * height };
+      }, [font, text]);
+      assert.deepEqual(found.outside, [], `${font} ${text}`);
+      assert.ok(found.inkWidth < found.generousWidth, `${font} ${text}: ${found.inkWidth}`);
+    }
+    assert.deepEqual(errors, []);
+  } finally {
+    await context.close();
+  }
+});
+
 // The window at its own size (the viewport leaves the full-screen control its room beside it), as the
 // README shows it beside the desktop's.
 const kScreenshotViewport = { width: 1104, height: 760 };
