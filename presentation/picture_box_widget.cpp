@@ -118,12 +118,11 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
     p.fillRect(o, h - o - i, w - 2 * o, i, kFrameLight);
     p.fillRect(w - o - i, o, i, h - 2 * o, kFrameLight);
   }
-  showPicture(p, event->region());
+  showPicture(p, inner, event->region());
 }
 
-void PictureBoxWidget::showPicture(QPainter& p, const QRegion& asked) const {
+void PictureBoxWidget::showPicture(QPainter& p, const QRect& inner, const QRegion& asked) const {
   const QImage& image = surface_.image();
-  const QRect inner = interior();
   const double density = image.devicePixelRatio();
   const int wholeDensity = static_cast<int>(density);
   if (scale_ != 1.0) {

@@ -60,8 +60,8 @@ class PictureBoxWidget : public QWidget {
   void followDensity();
   // Where a rectangle of the box's drawing shows in the widget.
   QRect shownArea(const QRect& drawn) const;
-  // The picture, where the paint asks for it.
-  void showPicture(QPainter& p, const QRegion& asked) const;
+  // The picture in the interior, where the paint asks for it.
+  void showPicture(QPainter& p, const QRect& inner, const QRegion& asked) const;
 
   std::unique_ptr<PictureBox> own_;
   PictureBox& box_;

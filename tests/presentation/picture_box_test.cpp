@@ -66,17 +66,22 @@ TEST(PictureBox, KeepsItsLayoutAndDrawsAtTheScreensPixelDensity) {
   EXPECT_EQ(box.image().size(), QSize(818, 543) * dpr);
 }
 
+// A grey picture with a molecule and a filled box on it.
+void drawMoleculeAndBox(PictureBox& picture) {
+  picture.setBackColor(coreColour(kGrey));
+  picture.Cls();
+  const Disc molecule{100, 80, coreColour(kCyan), coreColour(kCyan)};
+  picture.drawDiscs({&molecule, 1}, 8);
+  picture.Box(150, 20, 200, 60, coreColour(kOrange), true);
+}
+
 // What the widget shows is the stored picture, device pixel for device pixel: nothing is scaled on the way
 // to the screen, and nothing is lost when the box is hidden and shown again.
 TEST(PictureBox, ShowsItsPictureUnscaledAndKeepsItAcrossHideAndShow) {
   PictureBoxWidget box;
   box.place({0, 0, 300, 200});
   PictureBox& picture = box.box();
-  picture.setBackColor(coreColour(kGrey));
-  picture.Cls();
-  const Disc molecule{100, 80, coreColour(kCyan), coreColour(kCyan)};
-  picture.drawDiscs({&molecule, 1}, 8);
-  picture.Box(150, 20, 200, 60, coreColour(kOrange), true);
+  drawMoleculeAndBox(picture);
   picture.setForeColor(coreColour(kCyan));
   picture.setFontName(kMeiryo);
   picture.setFontBold(true);
@@ -101,12 +106,7 @@ TEST(PictureBox, ShowsItsPictureUnscaledAndKeepsItAcrossHideAndShow) {
 TEST(PictureBox, ShowsOnlyThePartAPaintAsksFor) {
   PictureBoxWidget box;
   box.place({0, 0, 300, 200});
-  PictureBox& picture = box.box();
-  picture.setBackColor(coreColour(kGrey));
-  picture.Cls();
-  const Disc molecule{100, 80, coreColour(kCyan), coreColour(kCyan)};
-  picture.drawDiscs({&molecule, 1}, 8);
-  picture.Box(150, 20, 200, 60, coreColour(kOrange), true);
+  drawMoleculeAndBox(box.box());
   const qreal dpr = box.image().devicePixelRatio();
   QImage shown(box.size() * dpr, QImage::Format_RGB32);
   shown.setDevicePixelRatio(dpr);

@@ -18,15 +18,22 @@ constexpr std::size_t kMaxMeasures = 4096;
 // Pixels beyond a glyph's outline that its smoothed edge may still tint.
 constexpr int kSmoothedEdge = 1;
 
+// A text's measures are kept under its font and the text, apart.
+std::string textKey(const std::string& css, std::string_view text) {
+  std::string key = css;
+  key.push_back('\0');
+  key.append(text);
+  return key;
+}
+
 }  // namespace
 
 double CanvasTextMeasure::textAdvance(std::string_view text, const Font& font) const {
-  std::string key = cssFont(font);
-  key.push_back('\0');
-  key.append(text);
+  const std::string css = cssFont(font);
+  std::string key = textKey(css, text);
   if (const auto it = advances_.find(key); it != advances_.end()) return it->second;
   if (advances_.size() >= kMaxMeasures) advances_.clear();
-  const double advance = val::module_property("gasTextAdvance")(cssFont(font), std::string(text)).as<double>();
+  const double advance = val::module_property("gasTextAdvance")(css, std::string(text)).as<double>();
   advances_.emplace(std::move(key), advance);
   return advance;
 }
@@ -41,13 +48,12 @@ TextCell CanvasTextMeasure::textCell(const Font& font) const {
 }
 
 PixelCells CanvasTextMeasure::textInk(PixelPoint baseline, std::string_view text, const Font& font) const {
-  std::string key = cssFont(font);
-  key.push_back('\0');
-  key.append(text);
+  const std::string css = cssFont(font);
+  std::string key = textKey(css, text);
   auto it = inks_.find(key);
   if (it == inks_.end()) {
     if (inks_.size() >= kMaxMeasures) inks_.clear();
-    const val ink = val::module_property("gasTextInk")(cssFont(font), std::string(text));
+    const val ink = val::module_property("gasTextInk")(css, std::string(text));
     std::optional<InkReach> reach;
     if (!ink.isNull()) reach = InkReach{ink[0].as<double>(), ink[1].as<double>(), ink[2].as<double>(), ink[3].as<double>()};
     it = inks_.emplace(std::move(key), reach).first;
