@@ -26,41 +26,42 @@ std::string textKey(const std::string& css, std::string_view text) {
   return key;
 }
 
+// The measure kept under the key, measured by the page and kept when there is none yet.
+template <typename Value, typename Measure>
+const Value& remembered(std::unordered_map<std::string, Value>& kept, std::string key, const Measure& measure) {
+  if (const auto it = kept.find(key); it != kept.end()) return it->second;
+  if (kept.size() >= kMaxMeasures) kept.clear();
+  return kept.emplace(std::move(key), measure()).first->second;
+}
+
 }  // namespace
 
 double CanvasTextMeasure::textAdvance(std::string_view text, const Font& font) const {
   const std::string css = cssFont(font);
-  std::string key = textKey(css, text);
-  if (const auto it = advances_.find(key); it != advances_.end()) return it->second;
-  if (advances_.size() >= kMaxMeasures) advances_.clear();
-  const double advance = val::module_property("gasTextAdvance")(css, std::string(text)).as<double>();
-  advances_.emplace(std::move(key), advance);
-  return advance;
+  return remembered(advances_, textKey(css, text), [&] {
+    return val::module_property("gasTextAdvance")(css, std::string(text)).as<double>();
+  });
 }
 
 TextCell CanvasTextMeasure::textCell(const Font& font) const {
   const std::string css = cssFont(font);
-  if (const auto it = cells_.find(css); it != cells_.end()) return it->second;
-  const val cell = val::module_property("gasTextCell")(css);
-  const TextCell measured{cell[0].as<double>(), cell[1].as<double>()};
-  cells_.emplace(css, measured);
-  return measured;
+  return remembered(cells_, css, [&] {
+    const val cell = val::module_property("gasTextCell")(css);
+    return TextCell{cell[0].as<double>(), cell[1].as<double>()};
+  });
 }
 
 PixelCells CanvasTextMeasure::textInk(PixelPoint baseline, std::string_view text, const Font& font) const {
   const std::string css = cssFont(font);
-  std::string key = textKey(css, text);
-  auto it = inks_.find(key);
-  if (it == inks_.end()) {
-    if (inks_.size() >= kMaxMeasures) inks_.clear();
+  const std::optional<InkReach>& measured = remembered(inks_, textKey(css, text), [&] {
     const val ink = val::module_property("gasTextInk")(css, std::string(text));
-    std::optional<InkReach> reach;
-    if (!ink.isNull()) reach = InkReach{ink[0].as<double>(), ink[1].as<double>(), ink[2].as<double>(), ink[3].as<double>()};
-    it = inks_.emplace(std::move(key), reach).first;
-  }
-  if (!it->second) return TextMeasure::textInk(baseline, text, font);
+    if (ink.isNull()) return std::optional<InkReach>();
+    return std::optional<InkReach>(
+        InkReach{ink[0].as<double>(), ink[1].as<double>(), ink[2].as<double>(), ink[3].as<double>()});
+  });
+  if (!measured) return TextMeasure::textInk(baseline, text, font);
   // Widened by a pixel each way for the smoothing of the glyphs' edges.
-  const InkReach& reach = *it->second;
+  const InkReach& reach = *measured;
   const int left = static_cast<int>(std::floor(baseline.x - reach.left)) - kSmoothedEdge;
   const int top = static_cast<int>(std::floor(baseline.y - reach.up)) - kSmoothedEdge;
   const int right = static_cast<int>(std::ceil(baseline.x + reach.right)) + kSmoothedEdge;
