@@ -185,7 +185,6 @@ test("a text's measured ink holds every pixel it sets", async () => {
             if (px < ink.left || px >= ink.right || py < ink.top || py >= ink.bottom) outside.push([px, py]);
           }
         }
-        g.font = font;
         const height = parseInt(/(\d+)px/.exec(font)[1], 10);
         return { outside, inkWidth: ink.right - ink.left, generousWidth: g.measureText(text).width + 2 * height };
       }, [font, text]);
