@@ -90,8 +90,10 @@ check_screen() {
 
 failed=0
 for screen in "${screens[@]}"; do
+  # -noreset: the programs come one after another, and a server that resets when the last one leaves turns
+  # the next away while it does ("could not connect to display").
   HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_RUNTIME_DIR="$home" \
-    xvfb-run -a -s "-screen 0 ${screen}x24" bash -c "$(declare -f check_screen); check_screen \"\$@\"" \
+    xvfb-run -a -s "-screen 0 ${screen}x24 -noreset" bash -c "$(declare -f check_screen); check_screen \"\$@\"" \
     fit_screen "$screen" "$@" || failed=1
 done
 exit "$failed"
