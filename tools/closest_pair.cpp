@@ -1,6 +1,7 @@
 #include "tools/closest_pair.h"
 
 #include "engine/simd_lanes.h"
+#include "tools/lane_compress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,32 +101,6 @@ template <int W>
 }
 
 #if GAS_AVX2_BUILD
-// For each set of near lanes (bit l for lane l): the permutations that bring those lanes first, for 32-bit
-// lanes and for doubles (two 32-bit halves each), and how many there are.
-struct LaneCompress {
-  alignas(32) std::int32_t ints[16][8];
-  alignas(32) std::int32_t doubles[16][8];
-  std::uint8_t count[16];
-};
-
-constexpr LaneCompress makeLaneCompress() {
-  LaneCompress c{};
-  for (int mask = 0; mask < 16; ++mask) {
-    int to = 0;
-    for (int lane = 0; lane < 4; ++lane) {
-      if ((mask >> lane & 1) == 0) continue;
-      c.ints[mask][to] = lane;
-      c.doubles[mask][2 * to] = 2 * lane;
-      c.doubles[mask][2 * to + 1] = 2 * lane + 1;
-      ++to;
-    }
-    c.count[mask] = static_cast<std::uint8_t>(to);
-  }
-  return c;
-}
-
-constexpr LaneCompress kLaneCompress = makeLaneCompress();
-
 // The same pairs as nearPairs, four at a time, the near lanes packed to the front of each write by a table
 // lookup: the writes and the count advance as before, without a branch, and with a quarter of the stores.
 [[gnu::target("avx2")]] std::size_t nearPairsAvx2(int n, const int* ks, const int* ends, const double* xs,

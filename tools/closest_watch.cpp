@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "tools/gas_measures.h"
-
 namespace gas {
 
 namespace {
@@ -18,6 +16,9 @@ constexpr double kSlack = 1.0 / (1 << 20);
 // A centre may move this far before the pairs are swept afresh: two of them closing in on each other then
 // close at most the margin less the slack.
 constexpr double kAllowedMove = (kMargin - kSlack) / 2;
+// A moving piston may come down this far between sweeps: the centres this much nearer it than a move allows
+// are watched for the wall excursion as well.
+constexpr double kPistonAllowance = 0.25;
 }  // namespace
 
 std::size_t ClosestPairWatch::bandOf(double distance2) const {
@@ -26,7 +27,7 @@ std::size_t ClosestPairWatch::bandOf(double distance2) const {
   return band < kBands - 1 ? static_cast<std::size_t>(std::max(band, 0.0)) : kBands - 1;
 }
 
-void ClosestPairWatch::sweepAfresh(const GasState& gas) {
+void ClosestPairWatch::sweepAfresh(const GasState& gas, double time, std::int64_t passes) {
   const double radius = smallest_ + kMargin;
   sweep_.pairsWithin(gas, radius, found_);
   const std::size_t found = found_.count;
@@ -67,6 +68,8 @@ void ClosestPairWatch::sweepAfresh(const GasState& gas) {
   for (std::size_t p = 0; p < found; ++p) candidates[slots[p % kStreams][bands[p]]++] = {is[p], js[p]};
   xAtSweep_ = gas.x;
   yAtSweep_ = gas.y;
+  const double largest = walls_.list(gas, kAllowedMove + kSlack, kPistonAllowance);
+  flight_.restart(gas, time, passes, largest + kAllowedMove + kSlack);
 }
 
 double ClosestPairWatch::nearestSquare(const GasState& gas, std::size_t count) const {
@@ -90,20 +93,20 @@ double ClosestPairWatch::nearestSquare(const GasState& gas, std::size_t count) c
   return *std::min_element(closest2.begin(), closest2.end());
 }
 
-double ClosestPairWatch::look(const GasState& gas) {
+double ClosestPairWatch::look(const GasState& gas, double time, std::int64_t passes) {
   if (!looked_) {
     looked_ = true;
     smallest_ = sweep_.minDistance(gas);
     smallest2_ = std::numeric_limits<double>::infinity();
-    sweepAfresh(gas);
+    sweepAfresh(gas, time, passes);
   }
-  const CentreReach reach = centreReach(gas, xAtSweep_, yAtSweep_);
-  wallExcursion_ = reach.wallExcursion;
-  double furthestMove = std::sqrt(reach.furthestMove2);
-  if (furthestMove > kAllowedMove) {
-    sweepAfresh(gas);
+  double furthestMove = flight_.furthest(gas, xAtSweep_, yAtSweep_, time, passes);
+  // Not a number counts as too far.
+  if (!(furthestMove <= kAllowedMove) || walls_.outgrown(gas)) {
+    sweepAfresh(gas, time, passes);
     furthestMove = 0;
   }
+  wallExcursion_ = walls_.excursion(gas);
   // Only a pair nearer than this at the sweep can now be nearer than the smallest distance so far.
   const double within = smallest_ + 2 * furthestMove + kSlack;
   const std::size_t count = bandEnds_[bandOf(within * within)];

@@ -86,10 +86,13 @@ class ExperimentRun {
     }
     result_.actions[index].appliedAt = loop_.simulatedTime();
     eventsAtMeanSquare_ = -1;  // an action may have changed velocities
+    closestPair_.disturbedAll();
   }
 
   void onEvent(const ResolvedEvent& e) {
+    closestPair_.disturbed(e.i);
     if (e.j > 0) {
+      closestPair_.disturbed(e.j);
       result_.pairImpulse += e.impulse;
     } else {
       ++result_.wallCollisions[wallIndex(e.j)];
@@ -103,7 +106,7 @@ class ExperimentRun {
 
   void onRedraw() {
     const StretchTimer::Ticks start = measuring_.now();
-    result_.minPairDistance = closestPair_.look(gas_);
+    result_.minPairDistance = closestPair_.look(gas_, loop_.simulatedTime(), loop_.passes());
     result_.maxWallExcursion = std::max(result_.maxWallExcursion, closestPair_.wallExcursion());
     if (onRedraw_) {
       // Speeds change only at events: the mean square is summed again only after one.

@@ -1,11 +1,7 @@
 #include "tools/stretch_timer.h"
 
-#if defined(__x86_64__) || defined(__i386__)
+#if GAS_TIME_STAMP_COUNTER
 #include <cpuid.h>
-#include <x86intrin.h>
-#define GAS_TIME_STAMP_COUNTER 1
-#else
-#define GAS_TIME_STAMP_COUNTER 0
 #endif
 
 namespace gas {
@@ -30,14 +26,6 @@ bool counterIsInvariant() {
 
 StretchTimer::StretchTimer()
     : counterSteady_(counterIsInvariant()), steadyAtStart_(Steady::now()), ticksAtStart_(now()) {}
-
-StretchTimer::Ticks StretchTimer::now() const {
-#if GAS_TIME_STAMP_COUNTER
-  if (counterSteady_) return __rdtsc();
-#endif
-  return static_cast<Ticks>(
-      std::chrono::duration_cast<std::chrono::nanoseconds>(Steady::now().time_since_epoch()).count());
-}
 
 double StretchTimer::seconds() const {
   if (!counterSteady_) return static_cast<double>(ticks_) * 1e-9;

@@ -3,6 +3,13 @@
 #include <chrono>
 #include <cstdint>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#define GAS_TIME_STAMP_COUNTER 1
+#else
+#define GAS_TIME_STAMP_COUNTER 0
+#endif
+
 namespace gas {
 
 // The time of many short stretches within a run (the measuring at redraws, about one per event), summed.
@@ -17,7 +24,14 @@ class StretchTimer {
   // Begins the run: the rate is taken from here to seconds().
   StretchTimer();
 
-  Ticks now() const;
+  // Inline: a call costs a good part of the read itself.
+  Ticks now() const {
+#if GAS_TIME_STAMP_COUNTER
+    if (counterSteady_) return __rdtsc();
+#endif
+    return static_cast<Ticks>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(Steady::now().time_since_epoch()).count());
+  }
   void addSince(Ticks start) { ticks_ += now() - start; }
 
   // The stretches added so far, in seconds of the steady clock.

@@ -10,7 +10,9 @@
 #include "tools/closest_pair.h"
 #include "tools/closest_watch.h"
 #include "tools/gas_measures.h"
+#include "engine/program_registry.h"
 #include "engine/random_source.h"
+#include "engine/run_loop.h"
 
 namespace gas {
 namespace {
@@ -152,9 +154,10 @@ TEST(ClosestPair, CentresOnOneVerticalLine) {
   EXPECT_DOUBLE_EQ(ClosestPairSweep().minDistance(gas), 1.5);
 }
 
-// The watch against every pair measured at every look, over a run of small moves (a few looks between
-// sweeps) with jumps mixed in: a centre put on a wall, every velocity reversed, and two centres far apart
-// dropped onto each other, an overlap of a pair that was never a candidate.
+// The watch against every pair measured at every look, over a run of flight (a few looks between sweeps)
+// with jumps mixed in, each told as the runner tells its events and actions: a centre put on a wall, every
+// velocity reversed, and two centres far apart dropped onto each other, an overlap of a pair that was never
+// a candidate.
 struct WatchCase {
   const char* name;
   int n;
@@ -177,16 +180,21 @@ TEST_P(ClosestPairWatching, GivesTheSmallestOfEveryPairAtEveryLook) {
   ClosestPairWatch watch;
   double smallest = std::numeric_limits<double>::infinity();
   for (int look = 0; look < 400; ++look) {
-    if (look == 150) gas.x[1] = 0;  // onto the left wall
+    if (look == 150) {  // onto the left wall
+      gas.x[1] = 0;
+      watch.disturbed(1);
+    }
     if (look == 200) {
       for (int k = 1; k <= c.n; ++k) gas.vx[k] = -gas.vx[k], gas.vy[k] = -gas.vy[k];
+      watch.disturbedAll();
     }
     if (look == 300) {  // the last centre onto the first, a little off
       gas.x[c.n] = gas.x[1] + 0.3;
       gas.y[c.n] = gas.y[1] - 0.2;
+      watch.disturbed(c.n);
     }
     smallest = std::min(smallest, bruteForceMinDistance(gas));
-    ASSERT_EQ(watch.look(gas), smallest) << "look " << look;
+    ASSERT_EQ(watch.look(gas, look * c.step, look), smallest) << "look " << look;
     for (int k = 1; k <= c.n; ++k) {
       gas.x[k] += gas.vx[k] * c.step;
       gas.y[k] += gas.vy[k] * c.step;
@@ -200,10 +208,11 @@ INSTANTIATE_TEST_SUITE_P(Runs, ClosestPairWatching,
                                            WatchCase{"TwoHundredFast", 200, 0.3}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The watch against every pair at every look over random moves rather than steady flight: looks of tiny,
-// middling and large moves mixed at random, single centres jumping anywhere (out of the box too), and two
-// centres brought to a new smallest distance by moves each short of a resweep, so that only the band their
-// distance at the sweep fell in can catch it. The wall excursion is checked at every look as well.
+// The watch against every pair at every look over random moves rather than steady flight, every moved
+// centre told as disturbed: looks of tiny, middling and large moves mixed at random, single centres jumping
+// anywhere (out of the box too), and two centres brought to a new smallest distance by moves each short of
+// a resweep, so that only the band their distance at the sweep fell in can catch it. The wall excursion is
+// checked at every look as well.
 TEST(ClosestPairWatching, MatchesEveryPairOverRandomMoves) {
   for (const int n : {5, 19, 200}) {
     GasState gas;
@@ -223,6 +232,7 @@ TEST(ClosestPairWatching, MatchesEveryPairOverRandomMoves) {
       for (int k = 1; k <= n; ++k) {
         gas.x[k] += (2 * random.uniform() - 1) * step;
         gas.y[k] += (2 * random.uniform() - 1) * step;
+        watch.disturbed(k);
       }
       if (random.uniform() < 0.01) {  // one centre anywhere, a diameter beyond the walls at most
         const int k = 1 + static_cast<int>(random.uniform() * n);
@@ -236,12 +246,14 @@ TEST(ClosestPairWatching, MatchesEveryPairOverRandomMoves) {
         gas.x[2] = gas.x[1] + apart;
         gas.y[2] = gas.y[1];
         smallest = std::min(smallest, bruteForceMinDistance(gas));
-        ASSERT_EQ(watch.look(gas), smallest) << n << " molecules, look " << look;
+        ASSERT_EQ(watch.look(gas, look, 2 * look), smallest) << n << " molecules, look " << look;
         gas.x[1] += 0.41;
         gas.x[2] -= 0.41;
+        watch.disturbed(1);
+        watch.disturbed(2);
       }
       smallest = std::min(smallest, bruteForceMinDistance(gas));
-      ASSERT_EQ(watch.look(gas), smallest) << n << " molecules, look " << look;
+      ASSERT_EQ(watch.look(gas, look, 2 * look + 1), smallest) << n << " molecules, look " << look;
       double excursion = 0;
       for (int k = 1; k <= n; ++k) {
         excursion = std::max({excursion, -gas.x[k], gas.x[k] - gas.LX, -gas.y[k], gas.y[k] - gas.LY});
@@ -251,88 +263,70 @@ TEST(ClosestPairWatching, MatchesEveryPairOverRandomMoves) {
   }
 }
 
-struct Position {
+// Real runs, the watch told of every event and action as the runner tells it: at every redraw the smallest
+// distance is that of every pair measured at every redraw, and the wall excursion that of every centre.
+// Lunsett's wall is broken and its velocities reversed, Brisken's piston compresses and expands the gas.
+struct RunCase {
   const char* name;
-  double x, y;
-  double excursion;
+  const char* program;
+  int n;
+  std::vector<std::pair<double, RunnerAction>> actions;  // at these simulated times
 };
 
-class WallExcursion : public ::testing::TestWithParam<Position> {};
+const std::vector<std::pair<double, RunnerAction>> kBreakAndReverse = {
+    {5, RunnerAction::BreakWall}, {15, RunnerAction::ReverseVelocities}, {25, RunnerAction::ReverseVelocities}};
+const std::vector<std::pair<double, RunnerAction>> kPistonDownAndUp = {
+    {2, RunnerAction::PistonCommand}, {12, RunnerAction::PistonCommand}, {22, RunnerAction::PistonCommand}};
 
-TEST_P(WallExcursion, IsTheDistanceBeyondTheNearestWallOrZeroInside) {
-  const Position& c = GetParam();
-  GasState gas;
-  gas.N = 2;
-  gas.LX = 10;
-  gas.LY = 8;
-  gas.x[1] = 5;
-  gas.y[1] = 4;
-  gas.x[2] = c.x;
-  gas.y[2] = c.y;
-  EXPECT_DOUBLE_EQ(centreReach(gas, gas.x, gas.y).wallExcursion, c.excursion);
-}
+class ClosestPairWatchingARun : public ::testing::TestWithParam<RunCase> {};
 
-// The pass goes through the molecules several at a time: a centre outside, or one that moved, is found in
-// every place.
-TEST(WallExcursion, IsFoundWhicheverMoleculeIsOutside) {
-  GasState gas;
-  gas.N = 19;  // wide lanes, narrow lanes and a remainder
-  gas.LX = 10;
-  gas.LY = 8;
-  for (int outside = 1; outside <= gas.N; ++outside) {
+TEST_P(ClosestPairWatchingARun, MatchesEveryPairAndCentreAtEveryRedraw) {
+  const RunCase& c = GetParam();
+  const RegisteredProgram& program = *findProgram(c.program);
+  GasState gas(*program.variant);
+  RunLoop loop(*program.variant, gas);
+  RandomSource random(17);
+  loop.startNewRun(program.moleculeBox, c.n, random, 1.0);
+  ClosestPairWatch watch;
+  double smallest = std::numeric_limits<double>::infinity();
+  double excursion = 0;
+  int redraws = 0;
+  loop.hooks.eventResolved = [&watch](const ResolvedEvent& e) {
+    watch.disturbed(e.i);
+    if (e.j > 0) watch.disturbed(e.j);
+  };
+  loop.hooks.redraw = [&](double) {
+    ++redraws;
+    smallest = std::min(smallest, bruteForceMinDistance(gas));
+    excursion = 0;
     for (int k = 1; k <= gas.N; ++k) {
-      gas.x[k] = 5;
-      gas.y[k] = 4;
+      excursion = std::max({excursion, -gas.x[k], gas.x[k] - gas.LX, -gas.y[k], gas.y[k] - gas.LY});
     }
-    const GasState::PerMolecule xFrom = gas.x, yFrom = gas.y;
-    gas.x[outside] = 10.25;
-    gas.y[outside] = 4.5;
-    const CentreReach reach = centreReach(gas, xFrom, yFrom);
-    EXPECT_DOUBLE_EQ(reach.wallExcursion, 0.25) << "molecule " << outside;
-    EXPECT_DOUBLE_EQ(reach.furthestMove2, 5.25 * 5.25 + 0.5 * 0.5) << "molecule " << outside;
-  }
-}
-
-// Both halves of the pass against every centre measured one at a time, over scatters with centres on the
-// walls, outside them and far from where they stood.
-TEST(CentreReach, MatchesEveryCentreMeasuredAlone) {
-  RandomSource random(29);
-  for (const int n : {5, 19, 200}) {
-    for (int scatter = 0; scatter < 200; ++scatter) {
-      GasState gas;
-      gas.N = n;
-      gas.LX = 40;
-      gas.LY = 30;
-      GasState::PerMolecule xFrom{}, yFrom{};
-      double furthest2 = 0;
-      double excursion = 0;
-      for (int k = 1; k <= n; ++k) {
-        // Mostly inside, a few on a wall or up to a diameter beyond.
-        const double spill = random.uniform() < 0.05 ? 1 : 0;
-        gas.x[k] = random.uniform() * (gas.LX + 2 * spill) - spill;
-        gas.y[k] = random.uniform() * (gas.LY + 2 * spill) - spill;
-        if (random.uniform() < 0.02) gas.x[k] = random.uniform() < 0.5 ? 0 : gas.LX;
-        const double step = random.uniform() < 0.01 ? 20 : 0.1;
-        xFrom[k] = gas.x[k] + (2 * random.uniform() - 1) * step;
-        yFrom[k] = gas.y[k] + (2 * random.uniform() - 1) * step;
-        const double dx = gas.x[k] - xFrom[k];
-        const double dy = gas.y[k] - yFrom[k];
-        furthest2 = std::max(furthest2, dx * dx + dy * dy);
-        excursion = std::max({excursion, -gas.x[k], gas.x[k] - gas.LX, -gas.y[k], gas.y[k] - gas.LY});
+    ASSERT_EQ(watch.look(gas, loop.simulatedTime(), loop.passes()), smallest) << "redraw " << redraws;
+    ASSERT_EQ(watch.wallExcursion(), excursion) << "redraw " << redraws;
+  };
+  std::size_t next = 0;
+  while (redraws < 3000 && !HasFatalFailure()) {
+    if (next < c.actions.size() && loop.simulatedTime() >= c.actions[next].first) {
+      switch (c.actions[next++].second) {
+        case RunnerAction::BreakWall: loop.breakDividingWall(); break;
+        case RunnerAction::ReverseVelocities: loop.reverseVelocities(); break;
+        case RunnerAction::PistonCommand: loop.pistonCommand(); break;
       }
-      const CentreReach reach = centreReach(gas, xFrom, yFrom);
-      ASSERT_EQ(reach.furthestMove2, furthest2) << n << " molecules, scatter " << scatter;
-      ASSERT_EQ(reach.wallExcursion, excursion) << n << " molecules, scatter " << scatter;
+      watch.disturbedAll();
     }
+    loop.pass();
   }
+  EXPECT_EQ(next, c.actions.size());   // every action came
+  EXPECT_LT(smallest, 1.0 + 1e-9);  // pairs came to contact
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, WallExcursion,
-                         ::testing::Values(Position{"Inside", 9.5, 0.5, 0}, Position{"OnTheCorner", 10, 8, 0},
-                                           Position{"BeyondLeft", -0.25, 4, 0.25},
-                                           Position{"BeyondRight", 10.5, 4, 0.5},
-                                           Position{"BelowFloor", 3, -1, 1},
-                                           Position{"AboveTopAndRight", 10.125, 8.375, 0.375}),
+INSTANTIATE_TEST_SUITE_P(Programs, ClosestPairWatchingARun,
+                         ::testing::Values(RunCase{"LunsettFifty", "lunsett", 50, kBreakAndReverse},
+                                           RunCase{"LunsettTwoHundred", "lunsett", 200, kBreakAndReverse},
+                                           RunCase{"CorvaleTwoHundred", "corvale", 200, {}},
+                                           RunCase{"BriskenFifty", "brisken", 50, kPistonDownAndUp},
+                                           RunCase{"BriskenTwoHundred", "brisken", 200, kPistonDownAndUp}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
