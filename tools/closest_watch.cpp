@@ -66,8 +66,6 @@ void ClosestPairWatch::sweepAfresh(const GasState& gas, double time, std::int64_
   const int* js = found_.j.data();
   std::pair<int, int>* candidates = candidates_.data();
   for (std::size_t p = 0; p < found; ++p) candidates[slots[p % kStreams][bands[p]]++] = {is[p], js[p]};
-  xAtSweep_ = gas.x;
-  yAtSweep_ = gas.y;
   const double largest = walls_.list(gas, kAllowedMove + kSlack, kPistonAllowance);
   flight_.restart(gas, time, passes, largest + kAllowedMove + kSlack);
 }
@@ -100,7 +98,7 @@ double ClosestPairWatch::look(const GasState& gas, double time, std::int64_t pas
     smallest2_ = std::numeric_limits<double>::infinity();
     sweepAfresh(gas, time, passes);
   }
-  double furthestMove = flight_.furthest(gas, xAtSweep_, yAtSweep_, time, passes);
+  double furthestMove = flight_.furthest(gas, time, passes);
   // Not a number counts as too far.
   if (!(furthestMove <= kAllowedMove) || walls_.outgrown(gas)) {
     sweepAfresh(gas, time, passes);

@@ -55,7 +55,6 @@ class ClosestPairWatch {
   std::array<std::size_t, kBands> bandEnds_{};   // where each band's pairs end in candidates_
   double bandBase2_ = 0;                         // the squares in band b: from base + b / perSquare
   double bandsPerSquare_ = 0;
-  GasState::PerMolecule xAtSweep_{}, yAtSweep_{};
   double smallest_ = 0;
   // The smallest square a look has measured (none at first): its root is no smaller than smallest_.
   double smallest2_ = 0;

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
+
+#include "engine/simd_lanes.h"
 
 namespace gas {
 
@@ -10,20 +13,52 @@ namespace {
 // A pass errs by at most a few units in the last place of the largest coordinate (the product and the sum
 // that move a centre) and of the time (the step added to it, times the fastest speed): this many of them.
 constexpr double kRoundingPerPass = 1.0 / (1LL << 50);
+
+// The centres kept as they are, W at a time, and the largest speed squared, in running maxima so that each
+// comparison does not wait for the one before.
+template <int W>
+[[gnu::always_inline]] inline double startFrom(const GasState& gas, GasState::PerMolecule& x0,
+                                               GasState::PerMolecule& y0) {
+  using Values = typename Lanes<W>::Values;
+  Values fastest2;
+  broadcast<W>(fastest2, 0);
+  int k = 1;
+  for (; k + W - 1 <= gas.N; k += W) {
+    Values x, y, vx, vy;
+    loadLanes<W>(x, gas.x, k);
+    loadLanes<W>(y, gas.y, k);
+    loadLanes<W>(vx, gas.vx, k);
+    loadLanes<W>(vy, gas.vy, k);
+    std::memcpy(&x0[k], &x, sizeof x);
+    std::memcpy(&y0[k], &y, sizeof y);
+    const Values speed2 = vx * vx + vy * vy;
+    fastest2 = fastest2 < speed2 ? speed2 : fastest2;
+  }
+  double fastest = 0;
+  for (int lane = 0; lane < W; ++lane) fastest = std::max(fastest, fastest2[lane]);
+  for (; k <= gas.N; ++k) {
+    x0[k] = gas.x[k];
+    y0[k] = gas.y[k];
+    fastest = std::max(fastest, gas.vx[k] * gas.vx[k] + gas.vy[k] * gas.vy[k]);
+  }
+  return fastest;
+}
+
+#if GAS_AVX2_BUILD
+[[gnu::target("avx2")]] double startFromAvx2(const GasState& gas, GasState::PerMolecule& x0,
+                                             GasState::PerMolecule& y0) {
+  return startFrom<kAvx2Width>(gas, x0, y0);
+}
+#endif
+
 }  // namespace
 
 void FlightBound::restart(const GasState& gas, double time, std::int64_t passes, double largestCoordinate) {
-  // Four running maxima, so that each speed's comparison does not wait for the one before.
-  std::array<double, 4> fastest2{};
-  int k = 1;
-  for (; k + 3 <= gas.N; k += 4) {
-    for (int chain = 0; chain < 4; ++chain) {
-      const double speed2 = gas.vx[k + chain] * gas.vx[k + chain] + gas.vy[k + chain] * gas.vy[k + chain];
-      fastest2[chain] = std::max(fastest2[chain], speed2);
-    }
-  }
-  for (; k <= gas.N; ++k) fastest2[0] = std::max(fastest2[0], gas.vx[k] * gas.vx[k] + gas.vy[k] * gas.vy[k]);
-  fastest2_ = *std::max_element(fastest2.begin(), fastest2.end());
+#if GAS_AVX2_BUILD
+  fastest2_ = useAvx2Build(gas.N) ? startFromAvx2(gas, x0_, y0_) : startFrom<kPlainWidth>(gas, x0_, y0_);
+#else
+  fastest2_ = startFrom<kPlainWidth>(gas, x0_, y0_);
+#endif
   fastest_ = std::sqrt(fastest2_);
   ahead_ = 0;
   since_ = time;
@@ -32,8 +67,7 @@ void FlightBound::restart(const GasState& gas, double time, std::int64_t passes,
   count_ = 0;
 }
 
-double FlightBound::furthest(const GasState& gas, const GasState::PerMolecule& xFrom,
-                             const GasState::PerMolecule& yFrom, double time, std::int64_t passes) {
+double FlightBound::furthest(const GasState& gas, double time, std::int64_t passes) {
   if (count_ > noted_.size()) return std::numeric_limits<double>::infinity();
   const double flown = fastest_ * (time - since_);
   if (count_ > 0) {
@@ -46,8 +80,8 @@ double FlightBound::furthest(const GasState& gas, const GasState::PerMolecule& x
     for (std::size_t n = 0; n < count_; ++n) {
       const int k = noted_[n];
       fastest2 = std::max(fastest2, gas.vx[k] * gas.vx[k] + gas.vy[k] * gas.vy[k]);
-      const double dx = gas.x[k] - xFrom[k];
-      const double dy = gas.y[k] - yFrom[k];
+      const double dx = gas.x[k] - x0_[k];
+      const double dy = gas.y[k] - y0_[k];
       moved2 = std::max(moved2, dx * dx + dy * dy);
     }
     count_ = 0;

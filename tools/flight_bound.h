@@ -15,7 +15,7 @@ namespace gas {
 // adds a rounded step to the time: the bound allows for that rounding at every pass.
 class FlightBound {
  public:
-  // The reference instant is now, the centres where they are: reads every speed.
+  // The reference instant is now, the centres where they are: keeps them and reads every speed.
   void restart(const GasState& gas, double time, std::int64_t passes, double largestCoordinate);
 
   // Molecule k's velocity or position changed other than by flight (an event): the next bound measures how
@@ -27,16 +27,16 @@ class FlightBound {
   // Any molecule may have changed in any way: no bound until the next restart.
   void disturbedAll() { count_ = noted_.size() + 1; }
 
-  // The furthest any centre can now lie from where it was at the reference instant (xFrom, yFrom); infinite
-  // when the molecules were disturbed beyond what can be followed.
-  double furthest(const GasState& gas, const GasState::PerMolecule& xFrom, const GasState::PerMolecule& yFrom,
-                  double time, std::int64_t passes);
+  // The furthest any centre can now lie from where it was at the reference instant; infinite when the
+  // molecules were disturbed beyond what can be followed.
+  double furthest(const GasState& gas, double time, std::int64_t passes);
 
  private:
   // More noted molecules than this between two bounds are not followed one by one: a restart, which reads
   // every centre, costs less than looking each of them up.
   static constexpr std::size_t kMostNoted = 2 * kMaxMolecules;
 
+  GasState::PerMolecule x0_{}, y0_{};  // the centres at the reference instant
   std::array<int, kMostNoted> noted_{};
   std::size_t count_ = 0;
   double fastest2_ = 0;      // the largest speed squared since the reference instant

@@ -56,7 +56,7 @@ TEST(FlightBound, HoldsEveryCentreOverFlightAndEvents) {
         bound.disturbed(k);
       }
       if (pass % 7 == 0) {
-        const double furthest = bound.furthest(gas, x0, y0, time, pass);
+        const double furthest = bound.furthest(gas, time, pass);
         const double actual = furthestCentre(gas, x0, y0);
         ASSERT_GE(furthest, actual) << n << " molecules, pass " << pass;
         ASSERT_LE(furthest, fastestEver * time + 0.05) << n << " molecules, pass " << pass;
@@ -69,17 +69,16 @@ TEST(FlightBound, HoldsEveryCentreOverFlightAndEvents) {
 TEST(FlightBound, MeasuresTheDisturbedCentres) {
   GasState gas;
   gas.N = 3;
-  const GasState::PerMolecule x0 = gas.x, y0 = gas.y;
   FlightBound bound;
   bound.restart(gas, 0, 0, kLargestCoordinate);
   gas.x[2] = 0.5;
   bound.disturbed(2);
-  EXPECT_NEAR(bound.furthest(gas, x0, y0, 1, 1), 0.5, 1e-12);
+  EXPECT_NEAR(bound.furthest(gas, 1, 1), 0.5, 1e-12);
   gas.x[2] = 0.25;
   gas.y[3] = -0.75;
   bound.disturbed(2);
   bound.disturbed(3);
-  EXPECT_NEAR(bound.furthest(gas, x0, y0, 2, 2), 0.75, 1e-12);
+  EXPECT_NEAR(bound.furthest(gas, 2, 2), 0.75, 1e-12);
 }
 
 // Beyond what it can follow it gives no bound: every molecule changed, or more told than it keeps.
@@ -89,12 +88,12 @@ TEST(FlightBound, GivesNoBoundWhenEverythingMayHaveChanged) {
   FlightBound bound;
   bound.restart(gas, 0, 0, kLargestCoordinate);
   bound.disturbedAll();
-  EXPECT_EQ(bound.furthest(gas, gas.x, gas.y, 1, 1), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(bound.furthest(gas, 1, 1), std::numeric_limits<double>::infinity());
   bound.restart(gas, 1, 1, kLargestCoordinate);
   for (int told = 0; told <= 2 * kMaxMolecules; ++told) bound.disturbed(1 + told % gas.N);
-  EXPECT_EQ(bound.furthest(gas, gas.x, gas.y, 2, 2), std::numeric_limits<double>::infinity());
+  EXPECT_EQ(bound.furthest(gas, 2, 2), std::numeric_limits<double>::infinity());
   bound.restart(gas, 2, 2, kLargestCoordinate);
-  EXPECT_LT(bound.furthest(gas, gas.x, gas.y, 3, 3), 1e-12);  // a bound again, of the rounding alone
+  EXPECT_LT(bound.furthest(gas, 3, 3), 1e-12);  // a bound again, of the rounding alone
 }
 
 // Standing centres cannot be said to stay put to the last bit after many passes, each of which rounds: the
@@ -104,10 +103,10 @@ TEST(FlightBound, AllowsForTheRoundingOfEveryPass) {
   gas.N = 5;
   FlightBound bound;
   bound.restart(gas, 0, 0, kLargestCoordinate);
-  const double afterMillion = bound.furthest(gas, gas.x, gas.y, 0, 1'000'000);
+  const double afterMillion = bound.furthest(gas, 0, 1'000'000);
   EXPECT_GT(afterMillion, 0);
   EXPECT_LT(afterMillion, 1e-6);
-  EXPECT_DOUBLE_EQ(bound.furthest(gas, gas.x, gas.y, 0, 2'000'000), 2 * afterMillion);
+  EXPECT_DOUBLE_EQ(bound.furthest(gas, 0, 2'000'000), 2 * afterMillion);
 }
 
 }  // namespace
