@@ -27,10 +27,10 @@ struct Listing {
   void take(const GasState& gas, int from) {
     for (int k = from; k <= gas.N; ++k) {
       const double x = gas.x[k], y = gas.y[k];
-      const bool near[Wall::kWalls] = {!(x > left), !(x < right), !(y > bottom), !(y < top)};
+      const bool isNear[Wall::kWalls] = {!(x > left), !(x < right), !(y > bottom), !(y < top)};
       for (int wall = 0; wall < Wall::kWalls; ++wall) {
-        this->near[wall][count[wall]] = k;
-        count[wall] += near[wall];
+        near[wall][count[wall]] = k;
+        count[wall] += isNear[wall];
       }
       xLow = std::min(xLow, x);
       xHigh = std::max(xHigh, x);

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "engine/gas_state.h"
+#include "engine/simd_lanes.h"
 
 namespace gas {
 
@@ -28,10 +29,11 @@ class WallExcursionWatch {
   double excursion(const GasState& gas) const;
 
   enum Wall { kLeft, kRight, kBottom, kTop, kWalls };
-  // Room for every centre and the widest write past the last.
-  using Listed = std::array<int, kMaxMolecules + 4>;
 
  private:
+  // Room for every centre and the widest write past the last.
+  using Listed = std::array<int, kMaxMolecules + kAvx2Width>;
+
   std::array<Listed, kWalls> near_{};
   std::array<std::size_t, kWalls> count_{};
   double listedLX_ = 0, listedLY_ = 0, listedVp_ = 0;
